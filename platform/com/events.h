@@ -1,0 +1,115 @@
+// Outgoing events: the source's connection point and the listener's connection.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/com/late_binding.h"
+#include "platform/com/object.h"
+
+namespace com {
+
+// A connection point container with one connection point.
+class EventSource : public IConnectionPointContainer {
+public:
+    using Implements = IConnectionPointContainer;
+
+    STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** out) override;
+    STDMETHODIMP FindConnectionPoint(REFIID events, IConnectionPoint** out) override;
+
+    // Calls the sinks in connection order and ignores their results. A sink connected during the firing is
+    // not called, nor is one disconnected before its turn.
+    template <class... Arguments>
+    void fire(DISPID event, const Arguments&... arguments) {
+        if (point_.sinks.empty()) return;
+        auto packed = packArguments(arguments...);
+        firePacked(event, packed);
+    }
+
+protected:
+    explicit EventSource(const IID& events) : point_(*this, events) {}
+    ~EventSource() = default;
+
+private:
+    // Has an identity of its own, and counts its references on the source.
+    struct Point final : IConnectionPoint {
+        Point(EventSource& owner, const IID& id) : source(owner), events(id) {}
+
+        STDMETHODIMP QueryInterface(REFIID id, void** out) override;
+        STDMETHODIMP_(ULONG) AddRef() override { return source.AddRef(); }
+        STDMETHODIMP_(ULONG) Release() override { return source.Release(); }
+        STDMETHODIMP GetConnectionInterface(IID* out) override;
+        STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** out) override;
+        STDMETHODIMP Advise(IUnknown* sink, DWORD* cookie) override;
+        STDMETHODIMP Unadvise(DWORD cookie) override;
+        STDMETHODIMP EnumConnections(IEnumConnections** out) override;
+
+        EventSource& source;
+        const IID& events;
+        std::map<DWORD, Ptr<IDispatch>> sinks;
+        DWORD lastCookie = 0;
+    };
+
+    void firePacked(DISPID event, std::span<Variant> packed);
+
+    Point point_;
+};
+
+// The entry for a class's list of interfaces.
+template <class EventInterface>
+class Events : public EventSource {
+protected:
+    Events() : EventSource(iid<EventInterface>()) {}
+};
+
+// One call of a sink.
+class Event {
+public:
+    Event(DISPID id, const DISPPARAMS& parameters) : id_(id), parameters_(parameters) {}
+
+    DISPID id() const noexcept { return id_; }
+    // By position in the event's declaration.
+    Variant argument(UINT index) const;
+
+private:
+    DISPID id_;
+    const DISPPARAMS& parameters_;
+};
+
+// A handler's failure goes back to the source as an HRESULT.
+using EventHandler = std::function<void(const Event&)>;
+
+class Sink;
+
+// Listens to one event interface of a source for as long as it lives, and holds the source meanwhile.
+class Connection {
+public:
+    Connection() noexcept;
+    // The source holds the listener, when one is given, until the connection ends. Without one, the handler
+    // must itself keep alive whatever it works on.
+    Connection(IUnknown* source, const IID& events, IUnknown* listener, EventHandler handler);
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection other) noexcept;
+    ~Connection();
+
+    // The handler is not called again, even by a firing that is under way.
+    void disconnect() noexcept { *this = Connection(); }
+    explicit operator bool() const noexcept { return static_cast<bool>(point_); }
+
+private:
+    Ptr<IConnectionPoint> point_;
+    Ptr<Sink> sink_;
+    DWORD cookie_ = 0;
+};
+
+template <class EventInterface, ObjectPointer Source, ObjectPointer Listener>
+[[nodiscard]] Connection listen(const Source& source, const Listener& listener, EventHandler handler) {
+    return {identity(source), iid<EventInterface>(), identity(listener), std::move(handler)};
+}
+
+template <class EventInterface, ObjectPointer Source>
+[[nodiscard]] Connection listen(const Source& source, EventHandler handler) {
+    return {identity(source), iid<EventInterface>(), nullptr, std::move(handler)};
+}
+
+}  // namespace com

@@ -1,0 +1,62 @@
+#include "tests/platform/com/sample.h"
+
+using namespace com;
+
+TEST(Events, ReachSinksInConnectionOrderWithTheirArguments) {
+    const auto source = make<Sample>();
+    std::wstring heard;
+    const auto failing = listen<ISampleEvents>(source, [&](const Event& event) {
+        heard += event.argument(0).toString();
+        event.argument(2);
+    });
+    const auto second =
+        listen<ISampleEvents>(source, [&](const Event& event) { heard += event.argument(1).toString(); });
+    source->fire(1, L"text", 7);
+    EXPECT_EQ(heard, L"text7");
+}
+
+TEST(Events, SurviveConnectDisconnectAndLastReleaseDuringAFiring) {
+    Ptr<Sample> source = make<Sample>();
+    std::string heard;
+    Connection first, second, third, late;
+    first = listen<ISampleEvents>(source, [&](const Event&) {
+        late = listen<ISampleEvents>(source, [&](const Event&) { heard += "late"; });
+        first.disconnect();
+        second.disconnect();
+        source = nullptr;
+        heard += "1";
+    });
+    second = listen<ISampleEvents>(source, [&](const Event&) { heard += "2"; });
+    third = listen<ISampleEvents>(source, [&](const Event&) {
+        third.disconnect();
+        late.disconnect();
+        heard += "3";
+    });
+    source->fire(1);
+    EXPECT_EQ(heard, "13");
+}
+
+TEST(Events, SourceHoldsTheListenerUntilItDisconnects) {
+    const auto source = make<Sample>();
+    Connection connection = listen<ISampleEvents>(source, make<Sample>(), [](const Event&) {});
+    EXPECT_EQ(module::lockCount(), 3);
+    connection.disconnect();
+    EXPECT_EQ(module::lockCount(), 1);
+}
+
+TEST(Events, ConnectionPointFollowsTheStandardContract) {
+    const auto source = make<Sample>();
+    EXPECT_FAILS(get(source, &IConnectionPointContainer::FindConnectionPoint, IID_IStream),
+                 CONNECT_E_NOCONNECTION);
+    Ptr<IConnectionPoint> point;
+    EXPECT_OK(get(source, &IConnectionPointContainer::EnumConnectionPoints)->Next(1, point.put(), nullptr));
+    EXPECT_FALSE(sameObject(point, source));
+    EXPECT_TRUE(sameObject(get(point, &IConnectionPoint::GetConnectionPointContainer), source));
+    EXPECT_FAILS(get(point, &IConnectionPoint::Advise, source), CONNECT_E_CANNOTCONNECT);
+    EXPECT_HR(point->Unadvise(9), CONNECT_E_NOCONNECTION);
+
+    const auto connection = listen<ISampleEvents>(source, [](const Event&) {});
+    CONNECTDATA data[2];
+    EXPECT_HR(get(point, &IConnectionPoint::EnumConnections)->Next(2, data, nullptr), S_FALSE);
+    EXPECT_TRUE(tryAs<ISampleEvents>(Ptr<IUnknown>::attach(data[0].pUnk)));
+}

@@ -1,0 +1,15 @@
+// The allocator of checked builds, for a target without AddressSanitizer. A freed block is poisoned and
+// held back: a read through a stale pointer finds garbage, and a write through one is noticed.
+#pragma once
+
+#include <cstddef>
+
+namespace checked_heap {
+
+// Ends the process if a block that is being held back has been written to.
+void verify();
+
+// Bytes allocated by this module and not yet freed.
+std::size_t liveBytes();
+
+}  // namespace checked_heap
