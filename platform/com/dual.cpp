@@ -24,6 +24,8 @@ HRESULT invoke(TypeInfoSource source, IDispatch* self, DISPID member, WORD flags
                VARIANT* result, EXCEPINFO* exception, UINT* badArgument) noexcept {
     return guard([&] {
         require(parameters, E_INVALIDARG);
+        // Some script hosts ask for the enumerator as a method, though it is declared as a property.
+        if (member == DISPID_NEWENUM && flags == DISPATCH_METHOD) flags |= DISPATCH_PROPERTYGET;
         // A script may drop its last reference from a handler that this very call runs.
         const Ptr<IDispatch> alive = self;
         return source()->Invoke(self, member, flags, parameters, result, exception, badArgument);
