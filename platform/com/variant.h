@@ -65,6 +65,11 @@ public:
     // A copy of an argument, looking through the reference that script hosts pass variables by.
     static Variant valueOf(const VARIANT& argument);
 
+    static Variant attach(const VARIANT& value) noexcept {
+        Variant result;
+        static_cast<VARIANT&>(result) = value;
+        return result;
+    }
     [[nodiscard]] VARIANT detach() noexcept { return std::exchange<VARIANT>(*this, VARIANT{}); }
 
     // The address to pass as an out parameter.

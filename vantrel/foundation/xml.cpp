@@ -1,0 +1,132 @@
+#include "vantrel/foundation/xml.h"
+
+#include "vantrel/foundation/conversions.h"
+
+namespace vantrel::xml {
+namespace {
+
+Element firstElementFrom(Node node) {
+    for (; node; node = node.nextSibling()) {
+        if (Element element = node.toElement()) return element;
+    }
+    return nullptr;
+}
+
+std::optional<Variant> toNumber(Variant text, VARTYPE type) {
+    if (text.vt != VT_BSTR || FAILED(VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, 0, type))) return {};
+    return text;
+}
+
+}  // namespace
+
+DOMNodeType Node::type() const { return com::get(node_, &IXMLDOMNode::get_nodeType); }
+Element Node::toElement() const { return tryAs<IXMLDOMElement>(node_); }
+
+std::wstring Node::nodeName() const { return com::get(node_, &IXMLDOMNode::get_nodeName).str(); }
+std::wstring Node::prefix() const { return com::get(node_, &IXMLDOMNode::get_prefix).str(); }
+std::wstring Node::baseName() const { return com::get(node_, &IXMLDOMNode::get_baseName).str(); }
+std::wstring Node::namespaceURI() const { return com::get(node_, &IXMLDOMNode::get_namespaceURI).str(); }
+std::wstring Node::text() const { return com::get(node_, &IXMLDOMNode::get_text).str(); }
+
+bool Node::is(std::wstring_view uri, std::wstring_view name) const {
+    return com::get(node_, &IXMLDOMNode::get_baseName) == name &&
+           com::get(node_, &IXMLDOMNode::get_namespaceURI) == uri;
+}
+
+std::wstring Node::value() const {
+    return com::get(node_, &IXMLDOMNode::get_nodeValue).optionalString().value_or(nullptr).str();
+}
+
+Node Node::parent() const { return com::get(node_, &IXMLDOMNode::get_parentNode); }
+Node Node::firstChild() const { return com::get(node_, &IXMLDOMNode::get_firstChild); }
+Node Node::lastChild() const { return com::get(node_, &IXMLDOMNode::get_lastChild); }
+Node Node::previousSibling() const { return com::get(node_, &IXMLDOMNode::get_previousSibling); }
+Node Node::nextSibling() const { return com::get(node_, &IXMLDOMNode::get_nextSibling); }
+
+Element Node::parentElement() const { return parent().toElement(); }
+Element Node::firstElement() const { return firstElementFrom(firstChild()); }
+Element Node::nextElement() const { return firstElementFrom(nextSibling()); }
+Children Node::children() const { return Children(firstElement()); }
+
+std::vector<Element> Node::select(const Bstr& xpath) const {
+    const Ptr<IXMLDOMNodeList> selection = com::get(node_, &IXMLDOMNode::selectNodes, xpath);
+    std::vector<Element> elements;
+    while (const Node node = com::get(selection, &IXMLDOMNodeList::nextNode)) {
+        if (Element element = node.toElement()) elements.push_back(std::move(element));
+    }
+    return elements;
+}
+
+void Node::append(const Node& child) const { com::get(node_, &IXMLDOMNode::appendChild, child); }
+
+void Node::insertBefore(const Node& child, const Node& before) const {
+    com::get(node_, &IXMLDOMNode::insertBefore, child, before ? Variant(before) : Variant::null());
+}
+
+void Node::detach() const {
+    if (const Node owner = parent()) com::get(owner, &IXMLDOMNode::removeChild, node_);
+}
+
+void Node::removeChildren() const {
+    while (const Node child = firstChild()) com::get(node_, &IXMLDOMNode::removeChild, child);
+}
+
+Variant Element::attributeValue(const Bstr& name) const {
+    return com::get(get(), &IXMLDOMElement::getAttribute, name);
+}
+
+std::optional<std::wstring> Element::optionalAttribute(const Bstr& name) const {
+    const Variant value = attributeValue(name);
+    if (value.vt != VT_BSTR) return std::nullopt;
+    return std::wstring(com::view(value.bstrVal));
+}
+
+std::wstring Element::attribute(const Bstr& name) const { return optionalAttribute(name).value_or(L""); }
+bool Element::hasAttribute(const Bstr& name) const { return attributeValue(name).vt == VT_BSTR; }
+bool Element::isTrue(const Bstr& name) const { return optionalAttribute(name) == trueString; }
+bool Element::isFalse(const Bstr& name) const { return optionalAttribute(name) == falseString; }
+
+std::optional<long> Element::longAttribute(const Bstr& name) const {
+    const std::optional<Variant> number = toNumber(attributeValue(name), VT_I4);
+    return number ? std::optional(number->lVal) : std::nullopt;
+}
+
+std::optional<double> Element::doubleAttribute(const Bstr& name) const {
+    const std::optional<Variant> number = toNumber(attributeValue(name), VT_R8);
+    return number ? std::optional(number->dblVal) : std::nullopt;
+}
+
+std::vector<Node> Element::attributes() const {
+    const Ptr<IXMLDOMNamedNodeMap> map = com::get(get(), &IXMLDOMNode::get_attributes);
+    std::vector<Node> nodes;
+    while (Node node = com::get(map, &IXMLDOMNamedNodeMap::nextNode)) nodes.push_back(std::move(node));
+    return nodes;
+}
+
+void Element::setAttribute(const Bstr& name, const Variant& value) const {
+    call(get(), &IXMLDOMElement::setAttribute, name, value);
+}
+
+void Element::removeAttribute(const Bstr& name) const { call(get(), &IXMLDOMElement::removeAttribute, name); }
+
+Element Element::clone(bool deep) const {
+    return as<IXMLDOMElement>(com::get(get(), &IXMLDOMNode::cloneNode, deep));
+}
+
+Element argument(IXMLDOMElement* element) {
+    require(element, E_INVALIDARG);
+    return element;
+}
+
+Element rootOf(const Ptr<IQorDocument>& document) {
+    return get(get(document, &IQorDocument::get_Object), &IXMLDOMDocument::get_documentElement);
+}
+
+std::optional<std::wstring> getInheritedAttribute(Element element, const Bstr& name) {
+    for (; element; element = element.parentElement()) {
+        if (auto value = element.optionalAttribute(name)) return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantrel::xml
