@@ -17,7 +17,8 @@ if(WIN32)
 endif()
 
 if(NOT CHECKED)
-    string(APPEND CMAKE_CXX_FLAGS " -O2 -DNDEBUG")
+    # At -O2, GCC 12 misjudges the bounds of every copy from an empty wide string.
+    string(APPEND CMAKE_CXX_FLAGS " -O2 -DNDEBUG -Wno-array-bounds")
 elseif(WIN32)
     # Objects of other servers carry no C++ type information, which the vptr check would read.
     string(APPEND CMAKE_CXX_FLAGS " -Og -D_GLIBCXX_DEBUG")

@@ -18,9 +18,6 @@ void failWithLastError() {
     fail(error == ERROR_SUCCESS ? E_FAIL : HRESULT_FROM_WIN32(error));
 }
 
-// GCC takes the read from the thread's segment in NtCurrentTeb for one near the null pointer.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-
 void requireStack() {
     // Enough for the calls between two checks, which may include a script host's.
     constexpr std::uintptr_t reserve = 128 * 1024;
