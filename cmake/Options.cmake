@@ -18,7 +18,7 @@ endif()
 
 if(NOT CHECKED)
     # At -O2, GCC 12 misjudges the bounds of every copy from an empty wide string.
-    string(APPEND CMAKE_CXX_FLAGS " -O2 -DNDEBUG -Wno-array-bounds")
+    string(APPEND CMAKE_CXX_FLAGS " -O2 -DNDEBUG -Wno-array-bounds -Wno-stringop-overread")
 elseif(WIN32)
     # Objects of other servers carry no C++ type information, which the vptr check would read.
     string(APPEND CMAKE_CXX_FLAGS " -Og -D_GLIBCXX_DEBUG")
