@@ -1,5 +1,6 @@
 #include "platform/com/server.h"
 #include "vantrel/foundation/collections.h"
+#include "vantrel/schema/elem_def_db_table_spec.h"
 
 namespace vantrel {
 namespace {
@@ -34,7 +35,7 @@ const com::ClassInfo classes[] = {
     {CLSID_ElementDefinition, L"ElementDefinition", apartment},
     {CLSID_SQLQuery, L"SQLQuery", apartment},
     {CLSID_DBColSpec, L"DBColSpec", apartment},
-    {CLSID_ElemDefDbTableSpec, L"ElemDefDbTableSpec", apartment},
+    {CLSID_ElemDefDbTableSpec, L"ElemDefDbTableSpec", apartment, com::createAggregatable<ElemDefDbTableSpec>},
     {CLSID_DBRowPusher, L"DBRowPusher", apartment},
     {CLSID_DBTableSpec, L"DBTableSpec", apartment},
     {CLSID_Custom, L"Custom", apartment},
