@@ -168,7 +168,7 @@ void Dtd::readParameterReference(Scanner& in) {
     in.expect(u";");
     // An entity that only the skipped text would declare is an error where it is used, so nothing goes
     // unseen.
-    if (!entities_.isInternal(Entities::Kind::parameter, name)) return;
+    if (entities_.isExternal(Entities::Kind::parameter, name)) return;
     entities_.expand(in, Entities::Kind::parameter, name, [this](Scanner& text) {
         readDeclarations(text);
         if (!text.atEnd()) text.fail(u"A declaration was expected.");

@@ -15,10 +15,10 @@ void Entities::declare(Kind kind, StringView name, std::optional<String> text) {
     tables_.at(kind).emplace(name, std::move(text));
 }
 
-bool Entities::isInternal(Kind kind, StringView name) const {
+bool Entities::isExternal(Kind kind, StringView name) const {
     const Table& table = tables_.at(kind);
     const auto found = table.find(name);
-    return found != table.end() && found->second;
+    return found != table.end() && !found->second;
 }
 
 void Entities::readAttributeValue(Scanner& in, String& out) {
@@ -48,10 +48,13 @@ std::optional<StringView> Entities::readCharacterOrName(Scanner& in, String& out
 }
 
 StringView Entities::open(const Scanner& in, Kind kind, StringView name) {
-    if (!isInternal(kind, name)) in.fail(u"The entity " + quoted(name) + u" is undefined or external.");
+    const Table& table = tables_.at(kind);
+    const auto found = table.find(name);
+    if (found == table.end()) in.fail(u"The entity " + quoted(name) + u" is undefined.");
+    if (!found->second) in.fail(u"The entity " + quoted(name) + u" is external, and is not read.");
     if (++depth_ > maxNesting)
         in.fail(u"The entity " + quoted(name) + u" is recursive or nested too deeply.");
-    const String& text = *tables_.at(kind).find(name)->second;
+    const String& text = *found->second;
     charge(in, text.size());
     return text;
 }

@@ -14,7 +14,7 @@ public:
 
     // An external entity has no text. The first declaration of a name holds.
     void declare(Kind kind, StringView name, std::optional<String> text);
-    bool isInternal(Kind kind, StringView name) const;
+    bool isExternal(Kind kind, StringView name) const;
 
     // Reads the reference behind an ampersand. A character goes to `out`; the text of a declared entity goes
     // to `read`, as a Scanner.

@@ -24,7 +24,7 @@ TEST(Parser, ExpandsAndNormalizes) {
         {"<é·-.1 名='1'/>", R"(<é·-.1 名="1"/>)"},
         {"<!DOCTYPE a [<!ENTITY i 'I'><!ENTITY i 'ignored'><!ENTITY e '&i;<b y=\"&i;\"/>&#38;#60;'>]><a>(&e;)</a>",
          R"(<a>(I<b y="I"/>&lt;)</a>)"},
-        {"<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"E\">'>%p;]><a>&e;</a>", "<a>E</a>"},
+        {"<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"E\">'>%p;<!ENTITY % x SYSTEM 'x'>%x;]><a>&e;</a>", "<a>E</a>"},
         {"<!DOCTYPE a [<!ATTLIST a x CDATA 'd' y NMTOKENS #IMPLIED z (p|q) #FIXED 'p'>]><a y=' 1  2 ' x=' '/>",
          R"(<a y="1 2" x=" " z="p"/>)"},
         {"<!DOCTYPE a PUBLIC '-//x' 'missing.dtd' [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b (c,(d|e)+)?>"
@@ -55,7 +55,7 @@ TEST(Parser, RefusesWhatIsIllFormed) {
         {"<a>\xC0\xBC</a>", "<a>\xE9</a>", "<a>\xED\xA0\x80</a>", "<a/>\xE2\x82", "\xFF\xFE<\0a\0/\0>\0 "s,
          "<?xml version='1.0' encoding='UTF-16'?><a/>", "<?xml version='1.0' encoding='EBCDIC'?><a/>",
          "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a/>"},
-        {"<a/><!DOCTYPE a>", "<!DOCTYPE a><!DOCTYPE a><a/>", "<!DOCTYPE a [x]><a/>",
+        {"<a/><!DOCTYPE a>", "<!DOCTYPE a><!DOCTYPE a><a/>", "<!DOCTYPE a [x]><a/>", "<!DOCTYPE a [%p;]><a/>",
          "<!DOCTYPE a [<!ELEMENT a (b,c|d)>]><a/>", "<!DOCTYPE a [<!ATTLIST a x TEXT ''>]><a/>",
          "<!DOCTYPE a [<!ENTITY e '<b>'>]><a>&e;</b></a>", "<!DOCTYPE a [<!ENTITY e '</a>'>]><a>&e;",
          "<!DOCTYPE a [<!ENTITY e '<'>]><a x='&e;'/>", "<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>",
@@ -70,7 +70,7 @@ TEST(Parser, ReportsTheLineOfAFault) {
     const LoadReport report = reportFor("<!DOCTYPE a [<!ENTITY e '&f;'>]>\r\n<a>\r ab&e;\n</a>");
     EXPECT_EQ(report.line, 3u);
     EXPECT_EQ(utf8(report.sourceLine), " ab&e;");
-    EXPECT_EQ(utf8(report.reason), "The entity 'f' is undefined or external.");
+    EXPECT_EQ(utf8(report.reason), "The entity 'f' is undefined.");
     EXPECT_EQ(reportFor("<a>\n\n\n\xFF</a>").line, 4u);
 }
 
