@@ -8,6 +8,11 @@
 
 namespace xmldom {
 
+// What nodeOf() finds behind any face.
+struct NodeHolder {
+    NodeRef held;
+};
+
 // The one COM object of a node, made when nobody holds it; null for null.
 com::Ptr<IXMLDOMNode> faceOf(const NodeRef& node);
 // E_INVALIDARG for null and for an object that is not a node of this server.

@@ -12,11 +12,6 @@
 
 namespace xmldom {
 
-// What nodeOf() finds behind any face.
-struct NodeHolder {
-    NodeRef held;
-};
-
 com::Ptr<IXMLDOMNode> makeDocumentFace(Node& node);
 com::Ptr<IXMLDOMNode> makeElementFace(Node& node);
 com::Ptr<IXMLDOMNode> makeLeafFace(Node& node);

@@ -45,6 +45,11 @@ void writeAll(const com::Ptr<ISequentialStream>& stream, std::string_view bytes)
     }
 }
 
+String markupOf(const com::Ptr<IXMLDOMDocument>& document) {
+    if (const auto* ours = com::implementation<NodeHolder>(document)) return toXmlWithEncoding(*ours->held);
+    return String(fromWide(com::get(document, &IXMLDOMNode::get_xml)));
+}
+
 bool loadFile(Document& document, const com::Bstr& location) {
     com::Ptr<IStream> file;
     if (SHCreateStreamOnFileW(pathOf(location).c_str(), STGM_READ | STGM_SHARE_DENY_NONE, file.put()) ==
@@ -66,7 +71,7 @@ bool loadFrom(Document& document, const com::Variant& source) {
     // By way of text, as in the real DOM: prefixes are bound afresh and this document's white space rule
     // holds.
     if (const auto other = source.tryObject<IXMLDOMDocument>()) {
-        return loadText(document, toXmlWithEncoding(nodeOf(other.get())));
+        return loadText(document, markupOf(other));
     }
     return loadBytes(document, readAll(streamIn(source)));
 }

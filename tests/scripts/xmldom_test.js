@@ -118,6 +118,10 @@ test("loading and saving", function () {
         "true,2,8,11, <b></a>," + path);
     equal(error.reason, "End tag 'a' does not match the start tag 'b'.");
 
+    var foreign = new ActiveXObject("Msxml2.DOMDocument.6.0");
+    foreign.loadXML("<f/>");
+    equal(dom.load(foreign) && dom.documentElement.xml, "<f/>");
+
     parse("<c/>").save(path);
     equal(dom.load(path), true);
     equal([dom.documentElement.xml, dom.url, dom.readyState].join(), "<c/>," + path + ",4");

@@ -8,7 +8,9 @@
 namespace xmldom {
 namespace {
 
-NodeRef newElement(const Node& any, StringView name = u"e") { return createNamed(any.document(), NodeType::element, name); }
+NodeRef newElement(const Node& any, StringView name = u"e") {
+    return createNamed(any.document(), NodeType::element, name);
+}
 
 TEST(Editing, RefusesWhatCouldNotBeWrittenAndChangesNothing) {
     const NodeRef root = parse("<?xml version='1.0'?><!DOCTYPE a><a x='1'><b><c/></b>t<!--c--></a>");
@@ -59,7 +61,8 @@ TEST(Editing, RefusesWhatCouldNotBeWrittenAndChangesNothing) {
 
 TEST(Editing, AnAttributeNodeReplacesInPlaceBySpellingAndByNamespace) {
     const NodeRef root = parse("<a xmlns:p='1' xmlns:q='2' p:x='old' q:x='old' z=''/>");
-    const NodeRef old = setAttributeNode(*root, *createNamed(root->document(), NodeType::attribute, u"p:x", u"2"));
+    const NodeRef old =
+        setAttributeNode(*root, *createNamed(root->document(), NodeType::attribute, u"p:x", u"2"));
     EXPECT_EQ(xml(*old), R"(p:x="old")");
     EXPECT_EQ(old->parent(), nullptr);
     EXPECT_EQ(expandedNames(*root), "{}a {2}x {}z");

@@ -10,9 +10,12 @@ namespace xmldom {
 namespace {
 
 constexpr std::string_view documents[] = {
-    "<a xmlns='d' xmlns:p='u' x='1'><p:b p:y='&lt;&#x41;'>t<![CDATA[c]]><a x='2'/></p:b>é<!--c--><?p d?><b/></a>",
-    "<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a xml:space='preserve'>\xE9&#8364; <b>\n</b></a><!--z-->",
-    "<!DOCTYPE a SYSTEM 's' [<!ENTITY t 'x'><!ENTITY e '<b>&t;</b>'><!ENTITY % p '<!--c-->'>%p;]><a x='&t;'>&e;</a>",
+    "<a xmlns='d' xmlns:p='u' x='1'><p:b p:y='&lt;&#x41;'>t<![CDATA[c]]><a x='2'/></p:b>é<!--c--><?p "
+    "d?><b/></a>",
+    "<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a xml:space='preserve'>\xE9&#8364; "
+    "<b>\n</b></a><!--z-->",
+    "<!DOCTYPE a SYSTEM 's' [<!ENTITY t 'x'><!ENTITY e '<b>&t;</b>'><!ENTITY % p '<!--c-->'>%p;]><a "
+    "x='&t;'>&e;</a>",
     "<!DOCTYPE a [<!ELEMENT a (b|(c,d))*><!ATTLIST a x (y|z) 'y' xmlns:p CDATA #FIXED 'u'>]><a><p:b/></a>",
 };
 
@@ -30,8 +33,9 @@ protected:
         std::string text(seeds[below(seeds.size())]);
         for (size_t changes = 1 + below(3); changes > 0; --changes) {
             const std::string_view donor = seeds[below(seeds.size())];
-            const std::string piece = below(8) == 0 ? std::string(1, static_cast<char>(below(256)))
-                                                    : std::string(donor.substr(below(donor.size()), below(12)));
+            const std::string piece = below(8) == 0
+                                          ? std::string(1, static_cast<char>(below(256)))
+                                          : std::string(donor.substr(below(donor.size()), below(12)));
             const size_t at = below(text.size() + 1);
             text.replace(at, below(4), piece);
         }

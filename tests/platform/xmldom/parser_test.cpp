@@ -14,7 +14,9 @@ LoadReport reportFor(std::string bytes) {
     return document.lastLoad;
 }
 
-bool isRefused(std::string bytes) { return reportFor(std::move(bytes)).outcome == LoadReport::Outcome::illFormed; }
+bool isRefused(std::string bytes) {
+    return reportFor(std::move(bytes)).outcome == LoadReport::Outcome::illFormed;
+}
 
 TEST(Parser, ExpandsAndNormalizes) {
     const std::pair<const char*, const char*> cases[] = {
@@ -22,10 +24,13 @@ TEST(Parser, ExpandsAndNormalizes) {
         {"<a>&lt;&amp;&gt;&apos;&quot;&#65;&#x1F600;]]&gt;]></a>", "<a>&lt;&amp;&gt;'\"A😀]]&gt;]&gt;</a>"},
         {"<a x='1\r\n2\t3&#10;'>1\r2\r\n3&#13;</a>", "<a x=\"1 2 3&#10;\">1\r\n2\r\n3&#13;</a>"},
         {"<é·-.1 名='1'/>", R"(<é·-.1 名="1"/>)"},
-        {"<!DOCTYPE a [<!ENTITY i 'I'><!ENTITY i 'ignored'><!ENTITY e '&i;<b y=\"&i;\"/>&#38;#60;'>]><a>(&e;)</a>",
+        {"<!DOCTYPE a [<!ENTITY i 'I'><!ENTITY i 'ignored'><!ENTITY e '&i;<b "
+         "y=\"&i;\"/>&#38;#60;'>]><a>(&e;)</a>",
          R"(<a>(I<b y="I"/>&lt;)</a>)"},
-        {"<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"E\">'>%p;<!ENTITY % x SYSTEM 'x'>%x;]><a>&e;</a>", "<a>E</a>"},
-        {"<!DOCTYPE a [<!ATTLIST a x CDATA 'd' y NMTOKENS #IMPLIED z (p|q) #FIXED 'p'>]><a y=' 1  2 ' x=' '/>",
+        {"<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"E\">'>%p;<!ENTITY % x SYSTEM 'x'>%x;]><a>&e;</a>",
+         "<a>E</a>"},
+        {"<!DOCTYPE a [<!ATTLIST a x CDATA 'd' y NMTOKENS #IMPLIED z (p|q) #FIXED 'p'>]><a y=' 1  2 ' x=' "
+         "'/>",
          R"(<a y="1 2" x=" " z="p"/>)"},
         {"<!DOCTYPE a PUBLIC '-//x' 'missing.dtd' [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b (c,(d|e)+)?>"
          "<!NOTATION n PUBLIC 'n'><!ENTITY u SYSTEM 'u' NDATA n><!--]>--><?p ]>?>]><a/>",
@@ -42,13 +47,15 @@ TEST(Parser, BindsNamespacesByScope) {
 
 TEST(Parser, RefusesWhatIsIllFormed) {
     const std::vector<std::vector<std::string>> groups = {
-        {"", " ", "text", "<a>", "<a></b>", "<a/><b/>", "<a/>x", "</a>", "<1/>", "< a/>", "<a/ >", "<a><!x></a>"},
+        {"", " ", "text", "<a>", "<a></b>", "<a/><b/>", "<a/>x", "</a>", "<1/>", "< a/>", "<a/ >",
+         "<a><!x></a>"},
         {"<a x/>", "<a x=1/>", "<a x='1'y='2'/>", "<a x='1' x='2'/>", "<a x='<'/>", "<a x='&'/>", "<a x='/>"},
         {"<a>&</a>", "<a>&e;</a>", "<a>&#0;</a>", "<a>&#xD800;</a>", "<a>&#4294967361;</a>", "<a>&#X41;</a>"},
         {"<a>]]></a>", "<a>\x01</a>", "<a>\0</a>"s, "<a><![CDATA[</a>", "<![CDATA[]]><a/>"},
         {"<!-- -- --><a/>", "<!-- ---><a/>", "<?XML x?><a/>", "<?p:q?><a/>", "<?p!?><a/>"},
-        {" <?xml version='1.0'?><a/>", "<?xml?><a/>", "<?xml version='2.0'?><a/>", "<?xml encoding='UTF-8'?><a/>",
-         "<?xml version='1.0'encoding='UTF-8'?><a/>", "<?xml version='1.0' standalone='maybe'?><a/>"},
+        {" <?xml version='1.0'?><a/>", "<?xml?><a/>", "<?xml version='2.0'?><a/>",
+         "<?xml encoding='UTF-8'?><a/>", "<?xml version='1.0'encoding='UTF-8'?><a/>",
+         "<?xml version='1.0' standalone='maybe'?><a/>"},
         {"<p:a/>", "<a p:x=''/>", "<a:/>", "<a:b:c xmlns:a='u'/>", "<a xmlns:p=''/>", "<a xmlns:xml='u'/>",
          "<xmlns:a/>", "<a xmlns:xmlns='u'/>", "<a xmlns:p='u' xmlns:q='u' p:x='' q:x=''/>",
          "<a><b xmlns:p='u'/><p:c/></a>"},

@@ -65,19 +65,37 @@ TEST_F(XPath, Selects) {
 }
 
 TEST_F(XPath, WhatItCannotAnswerIsAnError) {
-    const StringView queries[] = {u"",         u"//",         u"b/",          u"b[",          u"b[]",
-                                  u"b c",      u"p:d",        u"none/q:*",    u"b[@n='1]",    u".[1]",
-                                  u"count(b)", u"'text'",     u"b | 1",       u"b[count(1)]", u"b[last(1)]",
-                                  u"b[$v]",    u"b[1 + 1]",   u"b[1.2.3]",    u"following::b", u"namespace::*",
-                                  u"id('x')",  u"none[contains(., 'x')]"};
+    const StringView queries[] = {u"",
+                                  u"//",
+                                  u"b/",
+                                  u"b[",
+                                  u"b[]",
+                                  u"b c",
+                                  u"p:d",
+                                  u"none/q:*",
+                                  u"b[@n='1]",
+                                  u".[1]",
+                                  u"count(b)",
+                                  u"'text'",
+                                  u"b | 1",
+                                  u"b[count(1)]",
+                                  u"b[last(1)]",
+                                  u"b[$v]",
+                                  u"b[1 + 1]",
+                                  u"b[1.2.3]",
+                                  u"following::b",
+                                  u"namespace::*",
+                                  u"id('x')",
+                                  u"none[contains(., 'x')]"};
     for (const StringView query : queries) EXPECT_THROW(select(query), Error) << utf8(query);
     EXPECT_THROW(select(String(100'000, u'(')), Error);
     EXPECT_THROW(select(decode("b[" + repeated("1=", 100'000) + "1]")), Error);
 }
 
 TEST(SelectionNamespaces, RefusesMalformedDeclarations) {
-    for (const StringView text : {u"xmlns:p", u"xmlns:p=u", u"xmlns:p='u", u"p='u'", u"xmlns:='u'", u"xmlns:p=''",
-                                  u"xmlns:p='u'xmlns:q='v'", u"xmlns:p='u' xmlns:p='v'", u"xmlns:p='a&b'"}) {
+    for (const StringView text :
+         {u"xmlns:p", u"xmlns:p=u", u"xmlns:p='u", u"p='u'", u"xmlns:='u'", u"xmlns:p=''",
+          u"xmlns:p='u'xmlns:q='v'", u"xmlns:p='u' xmlns:p='v'", u"xmlns:p='a&b'"}) {
         EXPECT_THROW(SelectionNamespaces{text}, Error) << utf8(text);
     }
 }
