@@ -12,22 +12,23 @@ DISPID dispatchId(IDispatch* object, const wchar_t* name) {
     return member;
 }
 
-void invokeMember(IDispatch* object, DISPID member, WORD flags, std::span<Variant> packed, VARIANT* result) {
+HRESULT invokeMember(IDispatch* object, DISPID member, WORD flags, std::span<Variant> packed,
+                     VARIANT* result) {
     require(object, E_POINTER);
     const Ptr<IDispatch> callee = object;
     DISPID put = DISPID_PROPERTYPUT;
     const bool isPut = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
     DISPPARAMS parameters{packed.empty() ? nullptr : packed.data(), isPut ? &put : nullptr,
                           static_cast<UINT>(packed.size()), isPut ? 1U : 0U};
-    check(
+    return check(
         callee->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result, nullptr, nullptr));
 }
 
-void invokeMember(const Ptr<IDispatch>& object, const wchar_t* name, WORD flags, std::span<Variant> packed,
-                  VARIANT* result) {
+HRESULT invokeMember(const Ptr<IDispatch>& object, const wchar_t* name, WORD flags, std::span<Variant> packed,
+                     VARIANT* result) {
     // The lookup is a call out too, and may make the caller drop the pointer it gave us.
     const Ptr<IDispatch> callee = object.get();
-    invokeMember(callee.get(), dispatchId(callee.get(), name), flags, packed, result);
+    return invokeMember(callee.get(), dispatchId(callee.get(), name), flags, packed, result);
 }
 
 Variant getProperty(const Ptr<IDispatch>& object, const wchar_t* name) {

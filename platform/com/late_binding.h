@@ -19,12 +19,13 @@ std::array<Variant, sizeof...(Arguments)> packArguments(const Arguments&... argu
 
 DISPID dispatchId(IDispatch* object, const wchar_t* name);
 
-// The result may be null, which tells the callee that none is wanted.
-void invokeMember(IDispatch* object, DISPID member, WORD flags, std::span<Variant> packed, VARIANT* result);
+// The result may be null, which tells the callee that none is wanted. Returns the success code.
+HRESULT invokeMember(IDispatch* object, DISPID member, WORD flags, std::span<Variant> packed,
+                     VARIANT* result);
 
 // The name is looked up on every call: a script may have replaced the member.
-void invokeMember(const Ptr<IDispatch>& object, const wchar_t* name, WORD flags, std::span<Variant> packed,
-                  VARIANT* result);
+HRESULT invokeMember(const Ptr<IDispatch>& object, const wchar_t* name, WORD flags, std::span<Variant> packed,
+                     VARIANT* result);
 
 template <class... Arguments>
 Variant invoke(const Ptr<IDispatch>& object, const wchar_t* method, const Arguments&... arguments) {
@@ -35,9 +36,10 @@ Variant invoke(const Ptr<IDispatch>& object, const wchar_t* method, const Argume
 }
 
 template <class... Arguments>
-void invokeWithoutResult(const Ptr<IDispatch>& object, const wchar_t* method, const Arguments&... arguments) {
+HRESULT invokeWithoutResult(const Ptr<IDispatch>& object, const wchar_t* method,
+                            const Arguments&... arguments) {
     auto packed = packArguments(arguments...);
-    invokeMember(object, method, DISPATCH_METHOD, packed, nullptr);
+    return invokeMember(object, method, DISPATCH_METHOD, packed, nullptr);
 }
 
 Variant getProperty(const Ptr<IDispatch>& object, const wchar_t* name);

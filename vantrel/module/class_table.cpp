@@ -1,5 +1,6 @@
 #include "platform/com/server.h"
 #include "vantrel/foundation/collections.h"
+#include "vantrel/model/model.h"
 #include "vantrel/schema/elem_def_db_table_spec.h"
 
 namespace vantrel {
@@ -52,7 +53,7 @@ const com::ClassInfo classes[] = {
     {CLSID_SimpleCopyOperation, L"SimpleCopyOperation", apartment},
     {CLSID_document, L"document", apartment},
     {CLSID_docManager, L"docManager", apartment},
-    {CLSID_model, L"model", apartment},
+    {CLSID_model, L"model", apartment, com::createSingleton<model>},
     {CLSID_siteMapFolder, L"siteMapFolder", apartment},
 };
 
