@@ -24,21 +24,22 @@ HRESULT invoke(TypeInfoSource source, IDispatch* self, DISPID member, WORD flags
 
 }  // namespace detail
 
-template <class Interface>
+// Scripts see the members of Described, which may be a base of the interface.
+template <class Interface, class Described = Interface>
 class Dual : public Interface {
 public:
     using Implements = Interface;
 
     STDMETHODIMP GetTypeInfoCount(UINT* count) override { return detail::getTypeInfoCount(count); }
     STDMETHODIMP GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
-        return detail::getTypeInfo(typeInfo<Interface>, index, info);
+        return detail::getTypeInfo(typeInfo<Described>, index, info);
     }
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-        return detail::getIdsOfNames(typeInfo<Interface>, names, count, ids);
+        return detail::getIdsOfNames(typeInfo<Described>, names, count, ids);
     }
     STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                         EXCEPINFO* exception, UINT* badArgument) override {
-        return detail::invoke(typeInfo<Interface>, this, member, flags, parameters, result, exception,
+        return detail::invoke(typeInfo<Described>, this, member, flags, parameters, result, exception,
                               badArgument);
     }
 };

@@ -12,11 +12,6 @@ Element firstElementFrom(Node node) {
     return nullptr;
 }
 
-std::optional<Variant> toNumber(Variant text, VARTYPE type) {
-    if (text.vt != VT_BSTR || FAILED(VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, 0, type))) return {};
-    return text;
-}
-
 }  // namespace
 
 DOMNodeType Node::type() const { return com::get(node_, &IXMLDOMNode::get_nodeType); }
@@ -111,6 +106,11 @@ void Element::removeAttribute(const Bstr& name) const { call(get(), &IXMLDOMElem
 
 Element Element::clone(bool deep) const {
     return as<IXMLDOMElement>(com::get(get(), &IXMLDOMNode::cloneNode, deep));
+}
+
+std::optional<Variant> toNumber(Variant text, VARTYPE type) {
+    if (text.vt != VT_BSTR || FAILED(VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, 0, type))) return {};
+    return text;
 }
 
 Element argument(IXMLDOMElement* element) {

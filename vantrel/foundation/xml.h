@@ -131,6 +131,9 @@ private:
     Element next_;
 };
 
+// Text as a number of the given type, the same in every locale; nothing when it is no such number.
+std::optional<Variant> toNumber(Variant text, VARTYPE type);
+
 // An element that a caller passed in: null is E_INVALIDARG.
 Element argument(IXMLDOMElement* element);
 

@@ -1,0 +1,61 @@
+#include "vantrel/schema/awaited_name.h"
+
+#include <map>
+
+namespace vantrel {
+namespace {
+
+std::uint64_t lastArrival = 0;
+
+}  // namespace
+
+class AwaitedName::Listener : public std::enable_shared_from_this<Listener> {
+public:
+    // There is one model but for tests, so remembering the latest listener is enough to share it.
+    static std::shared_ptr<Listener> of(const Ptr<IModel>& model) {
+        if (latest_ && latest_->model_ == model) return latest_->shared_from_this();
+        return std::make_shared<Listener>(model);
+    }
+
+    explicit Listener(const Ptr<IModel>& model)
+        : model_(model),
+          connection_(com::listen<_IModelEvents>(model, [this](const com::Event& event) { tell(event); })) {
+        latest_ = this;
+    }
+    ~Listener() {
+        if (latest_ == this) latest_ = nullptr;
+    }
+
+    std::map<Key, std::function<void()>> waiting;
+
+private:
+    void tell(const com::Event& event) {
+        const std::shared_ptr<Listener> alive = shared_from_this();
+        const Key last{static_cast<Announcement>(event.id()),
+                       {event.argument(0).toString().str(), event.argument(1).toString().str()},
+                       lastArrival};
+        Key told = last;
+        told.arrival = 0;
+        // Whoever is told may end any wait and start new ones, which this announcement is not for.
+        for (auto next = waiting.upper_bound(told); next != waiting.end() && next->first <= last;
+             next = waiting.upper_bound(told)) {
+            told.arrival = next->first.arrival;
+            guard([&] { std::function(next->second)(); });
+        }
+    }
+
+    static inline Listener* latest_ = nullptr;
+
+    Ptr<IModel> model_;
+    com::Connection connection_;
+};
+
+AwaitedName::AwaitedName(const Ptr<IModel>& model, Announcement announcement, xml::Name name,
+                         std::function<void()> announced)
+    : listener_(Listener::of(model)), key_{announcement, std::move(name), ++lastArrival} {
+    listener_->waiting.emplace(key_, std::move(announced));
+}
+
+AwaitedName::~AwaitedName() { listener_->waiting.erase(key_); }
+
+}  // namespace vantrel

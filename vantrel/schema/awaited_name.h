@@ -1,0 +1,39 @@
+// Waiting for the model to announce one name. All who wait share one connection to the model, so an
+// announcement costs only what waits for that very name.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "vantrel/foundation/xml.h"
+
+namespace vantrel {
+
+// The members of _IModelEvents.
+enum class Announcement : DISPID { elementDefinition = 1, simpleType = 2, complexType = 3 };
+
+// Waits for as long as it lives. Those who wait for one name are told in the order they came.
+class AwaitedName {
+public:
+    AwaitedName(const Ptr<IModel>& model, Announcement announcement, xml::Name name,
+                std::function<void()> announced);
+    AwaitedName(const AwaitedName&) = delete;
+    AwaitedName& operator=(const AwaitedName&) = delete;
+    ~AwaitedName();
+
+private:
+    class Listener;
+
+    struct Key {
+        Announcement announcement;
+        xml::Name name;
+        std::uint64_t arrival;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    std::shared_ptr<Listener> listener_;
+    Key key_;
+};
+
+}  // namespace vantrel
