@@ -34,7 +34,7 @@ struct Expression;
 struct Step {
     Axis axis;
     NodeTest test{};
-    std::vector<Expression> predicates{};
+    std::vector<Expression> predicates;
 
     // Whether a predicate depends on where a node stands among the others.
     bool isPositional() const;
@@ -68,8 +68,8 @@ struct Expression {
     };
 
     Kind kind;
-    std::vector<Expression> operands{};
-    std::vector<Step> steps{};
+    std::vector<Expression> operands;
+    std::vector<Step> steps;
     StringView text{};
     double number = 0;
 
