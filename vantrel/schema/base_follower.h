@@ -44,6 +44,7 @@ protected:
     void readBasedOn(const Bstr& attribute, const Ptr<IQorDocument>& document, const Bstr& defaultNamespace);
 
     const Ptr<IModel>& owningModel() const noexcept { return model_; }
+    void stopFollowing() noexcept { std::exchange(link_, {}); }
 
     // Null when the model has nothing of that name.
     virtual Ptr<BaseFollower> findBase(const xml::Name& name) = 0;
@@ -66,7 +67,6 @@ private:
     bool needsResolving() const noexcept { return !resolved_ && !resolving_; }
     void resolve();
     Ptr<BaseFollower> followBase();
-    void stopFollowing() noexcept { std::exchange(link_, {}); }
 
     void onBaseChange();
     void announce(DISPID event);
