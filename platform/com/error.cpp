@@ -43,6 +43,8 @@ HRESULT currentError() noexcept {
         return E_OUTOFMEMORY;
     } catch (const std::length_error&) {
         return E_OUTOFMEMORY;
+    } catch (const std::invalid_argument&) {
+        return E_INVALIDARG;
     } catch (...) {
         return E_UNEXPECTED;
     }

@@ -29,7 +29,7 @@ namespace com {
 void PrintTo(const Bstr& text, std::ostream* out);
 }
 
-#define EXPECT_HR(expression, expected) EXPECT_EQ(test::Result{expression}, test::Result{expected})
+#define EXPECT_HR(expression, expected) EXPECT_EQ(::test::Result{expression}, ::test::Result{expected})
 #define EXPECT_OK(expression) EXPECT_HR(expression, S_OK)
 // For code that throws, such as com::call() and com::get().
 #define EXPECT_FAILS(statement, expected) EXPECT_HR(com::guard([&] { (void)(statement); }), expected)

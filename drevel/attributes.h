@@ -1,0 +1,30 @@
+// Named values on elements and event objects, which keep them alike.
+#pragma once
+
+#include <optional>
+
+#include "platform/com/call.h"
+
+namespace drevel {
+
+inline constexpr LONG ignoringCase = 0;
+inline constexpr LONG matchingCase = 1;
+
+// Nothing for a value without a string form, such as null or an omitted argument.
+inline std::optional<com::Bstr> textOf(const com::Variant& value) {
+    const std::optional<com::Variant> text = value.tryConvert(VT_BSTR);
+    return text ? text->optionalString() : std::nullopt;
+}
+
+template <class Holder>
+std::optional<com::Bstr> readAttribute(const com::Ptr<Holder>& holder, std::wstring_view name) {
+    return textOf(com::get(holder, &Holder::getAttribute, name, ignoringCase));
+}
+
+template <class Holder>
+void writeAttribute(const com::Ptr<Holder>& holder, std::wstring_view name, const com::Bstr& value,
+                    LONG flags) {
+    com::call(holder, &Holder::setAttribute, name, value, flags);
+}
+
+}  // namespace drevel

@@ -1,0 +1,31 @@
+#include "drevel/editing_hooks.h"
+
+namespace drevel {
+
+void EditingHooks::attach(const EditDocument& document, IHTMLEditDesigner* editor) {
+    detach(editor);
+    windowSink_ =
+        com::listen<HTMLWindowEvents2>(document.window(), editor, [this, editor](const com::Event& event) {
+            if (event.id() == DISPID_HTMLWINDOWEVENTS2_ONBEFOREUNLOAD) detach(editor);
+        });
+
+    const auto container = com::as<IMarkupContainer2>(document);
+    dirtyRangeCookie_ =
+        com::get(container, &IMarkupContainer2::RegisterForDirtyRange, com::as<IHTMLChangeSink>(editor));
+    markupContainer_ = container;
+
+    com::Ptr<IHTMLEditServices> services;
+    com::check(com::as<IServiceProvider>(document)->QueryService(
+        com::htmlEditService, com::iid<IHTMLEditServices>(), services.putVoid()));
+    com::call(services, &IHTMLEditServices::AddDesigner, editor);
+    editServices_ = services;
+}
+
+HRESULT EditingHooks::detach(IHTMLEditDesigner* editor) noexcept {
+    const EditingHooks hooks = std::exchange(*this, {});
+    const HRESULT removed = hooks.editServices_ ? hooks.editServices_->RemoveDesigner(editor) : S_OK;
+    if (hooks.markupContainer_) hooks.markupContainer_->UnRegisterForDirtyRange(hooks.dirtyRangeCookie_);
+    return hooks.windowSink_ ? removed : CONNECT_E_NOCONNECTION;
+}
+
+}  // namespace drevel

@@ -1,0 +1,92 @@
+#include "tests/support/testing.h"
+
+#include "tests/drevel/support/editor_page.h"
+
+namespace drevel::test {
+namespace {
+
+com::Ptr<IUnknown> newFactory() { return com::createInstance<IUnknown>(L"Drevel.Factory"); }
+
+com::Ptr<IElementBehavior> find(const com::Ptr<IUnknown>& factory, const com::Bstr& name) {
+    return com::get(factory, &IElementBehaviorFactory::FindBehavior, name, nullptr, nullptr);
+}
+
+HRESULT canUnloadNow() {
+    void* entry = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"Drevel.dll"), "DllCanUnloadNow"));
+    return reinterpret_cast<LPFNCANUNLOADNOW>(entry)();
+}
+
+std::wstring registryValue(const std::wstring& key, const wchar_t* name = nullptr) {
+    wchar_t value[MAX_PATH];
+    DWORD size = sizeof value;
+    return RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size)
+               ? L"(none)"
+               : value;
+}
+
+class Outer final : public com::Object<Outer, IUnknown> {};
+
+TEST(Factory, MakesANewEditorForExactlyItsName) {
+    const auto factory = newFactory();
+    EXPECT_NE(find(factory, L"editor"), find(factory, L"editor"));
+    for (const com::Bstr name : {L"Editor", L"editor ", L"", static_cast<const wchar_t*>(nullptr)}) {
+        EXPECT_FAILS(find(factory, name), E_FAIL);
+    }
+    EXPECT_FAILS(
+        com::call(factory, &IElementNamespaceFactoryCallback::Resolve, nullptr, nullptr, nullptr, nullptr),
+        E_FAIL);
+    EXPECT_FALSE(com::tryAs<IDispatch>(factory));
+}
+
+TEST(Factory, KeepsItsSite) {
+    const auto factory = com::as<IObjectWithSite>(newFactory());
+    const auto site = com::as<IUnknown>(com::make<Outer>());
+    void* stale = site.get();
+    EXPECT_HR(factory->GetSite(IID_IUnknown, &stale), E_FAIL);
+    EXPECT_EQ(stale, nullptr);
+    EXPECT_HR(factory->GetSite(IID_IUnknown, nullptr), E_POINTER);
+
+    EXPECT_OK(factory->SetSite(site.get()));
+    com::Ptr<IUnknown> kept;
+    EXPECT_OK(factory->GetSite(IID_IUnknown, kept.putVoid()));
+    EXPECT_EQ(kept, site);
+    EXPECT_HR(factory->GetSite(IID_IDispatch, kept.putVoid()), E_NOINTERFACE);
+}
+
+TEST(Factory, CanBeAggregated) {
+    const auto outer = com::as<IUnknown>(com::make<Outer>());
+    com::Ptr<IUnknown> inner;
+    EXPECT_OK(
+        CoCreateInstance(CLSID_Factory, outer.get(), CLSCTX_INPROC_SERVER, IID_IUnknown, inner.putVoid()));
+    EXPECT_TRUE(com::sameObject(com::as<IElementBehaviorFactory>(inner), outer));
+}
+
+TEST(Server, RegistersBothClassesButCreatesOnlyTheFactory) {
+    EXPECT_FAILS(com::createInstance<IUnknown>(L"Drevel.HTMLEditor"), CLASS_E_CLASSNOTAVAILABLE);
+    const std::wstring editor = L"CLSID\\" + registryValue(L"Drevel.HTMLEditor.1\\CLSID");
+    const std::wstring factory = L"CLSID\\" + registryValue(L"Drevel.Factory.1\\CLSID");
+    EXPECT_EQ(registryValue(editor), L"HTMLEditor Class");
+    EXPECT_EQ(registryValue(editor + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
+    EXPECT_EQ(registryValue(L"Drevel.HTMLEditor\\CurVer"), L"Drevel.HTMLEditor.1");
+    EXPECT_EQ(registryValue(factory), L"Factory Class");
+    EXPECT_EQ(registryValue(factory + L"\\InprocServer32", L"ThreadingModel"), L"both");
+    EXPECT_EQ(registryValue(factory + L"\\TypeLib"), L"(none)");
+    com::Ptr<ITypeLib> library;
+    EXPECT_OK(LoadRegTypeLib(LIBID_DREVELLib, 1, 0, 0x409, library.put()));
+}
+
+TEST(Server, StaysLoadedUntilTheLastEditorIsDetachedAndReleased) {
+    com::Ptr<IHTMLEditor> editor;
+    com::Ptr<htmlengine::Document> document;
+    {
+        const EditorPage page("text");
+        editor = page.editor;
+        document = page.document();
+    }
+    EXPECT_HR(canUnloadNow(), S_FALSE);
+    editor = nullptr;
+    EXPECT_OK(canUnloadNow()) << "the document still holds the editor";
+}
+
+}  // namespace
+}  // namespace drevel::test
