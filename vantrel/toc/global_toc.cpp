@@ -1,0 +1,95 @@
+#include "vantrel/toc/global_toc.h"
+
+namespace vantrel::toc {
+
+void GlobalToc::refresh() {
+    ensureRoot(L"qor:globalTocRoot", key_);
+    subsites().readDescriptor();
+    const double date = source().subsitesLastModified();
+    if (subsitesDate_ && date <= *subsitesDate_) {
+        local_.refresh();
+        if (local_.version() == localVersion_) return;
+        // Only one place is remembered.
+        if (ownCalls_ <= 1) return build([&] { replaceOwnPart(); });
+    }
+    build([&] { rebuild(date); });
+}
+
+void GlobalToc::rebuild(double date) {
+    subsitesDate_.reset();
+    root().removeChildren();
+    chain_ = {};
+    // Should the site not lead to this document, its part will take the place of everything.
+    own_ = OwnPart::startingIn(root(), chain_);
+    ownInherited_ = {};
+    ownCalls_ = 0;
+    localVersion_ = 0;
+
+    mergeSubsite(subsites().rootGID(), {root(), nullptr, {}});
+    if (ownCalls_ > 0) own_.endAfter(ownLast_);
+    subsitesDate_ = date;
+}
+
+void GlobalToc::replaceOwnPart() {
+    const unsigned version = local_.version();
+    own_.clear();
+    chain_ = own_.chain;
+    chain_.expand(subsites().ownGID(), [&] {
+        mergeChildren(local_.root(), true, {own_.parent, own_.next, ownInherited_ & subsites().ownFlags()});
+    });
+    localVersion_ = version;
+}
+
+void GlobalToc::mergeSubsite(const std::wstring& gid, const Target& target) {
+    if (gid == subsites().ownGID()) return mergeOwnSubsite(target);
+    chain_.expand(gid, [&] {
+        if (const Element toc = subsites().localToc(gid, key_)) merge(toc, false, target);
+    });
+}
+
+void GlobalToc::mergeOwnSubsite(const Target& target) {
+    const CallChain callers = chain_;
+    chain_.expand(subsites().ownGID(), [&] {
+        local_.refresh();
+        localVersion_ = local_.version();
+        own_ = OwnPart::startingIn(target.parent, callers);
+        ownInherited_ = target.inherited;
+        ++ownCalls_;
+        mergeChildren(local_.root(), true, target);
+        ownLast_ = target.parent.lastChild();
+    });
+}
+
+void GlobalToc::merge(const Element& block, bool isOwn, const Target& target) {
+    const xml::Name name = block.name();
+    const MediasForm form = isOwn ? MediasForm::mask : MediasForm::names;
+    if (name.is(ns::system, L"tocRoot")) {
+        mergeChildren(block, isOwn, target);
+    } else if (name.is(ns::system, L"tocBlock")) {
+        const Visibility visibility = readVisibility(block, form) & target.inherited;
+        const Element copy = copyOf(block, isOwn, visibility);
+        target.parent.insertBefore(copy, target.before);
+        mergeChildren(block, isOwn, {copy, nullptr, {visibility.mask, target.inherited.hidden}});
+    } else if (name.is(ns::system, L"subsiteTocBlock") && block.hasAttribute(L"subsiteGID")) {
+        // The medias add up along the chain of calls; whether a subsite is hidden is its caller's word alone.
+        const Visibility visibility = readVisibility(block, form) & Visibility{target.inherited.mask};
+        mergeSubsite(block.attribute(L"subsiteGID"), {target.parent, target.before, visibility});
+    }
+}
+
+void GlobalToc::mergeChildren(const Element& block, bool isOwn, const Target& target) {
+    com::requireStack();
+    for (const Element& child : block.children()) merge(child, isOwn, target);
+}
+
+Element GlobalToc::copyOf(const Element& block, bool isOwn, Visibility visibility) const {
+    const Element copy = source().create(L"qor:tocBlock");
+    copyAttributes(block, copy, {L"hidden", L"medias", L"lastBuild"});
+    // An id means nothing outside its document.
+    if (!isOwn) copy.removeAttribute(L"src");
+    writeHidden(copy, visibility.hidden);
+    writeMedias(copy, visibility.mask);
+    return copy;
+}
+
+}  // namespace vantrel::toc

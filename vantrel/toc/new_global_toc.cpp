@@ -1,0 +1,129 @@
+#include "vantrel/toc/new_global_toc.h"
+
+#include "vantrel/toc/inherited_visibility.h"
+
+namespace vantrel::toc {
+namespace {
+
+bool isWithin(Element element, const Element& ancestor) {
+    while (element && element != ancestor) element = element.parentElement();
+    return static_cast<bool>(element);
+}
+
+}  // namespace
+
+void NewGlobalToc::refresh() {
+    local_.refresh();
+    ensureRoot(L"qor:newGlobalTocRoot", key_);
+    // Copies of half-built blocks would carry the date of finished ones.
+    if (local_.isBuilding()) return;
+
+    const double subsitesDate = source().subsitesLastModified();
+    const bool newFrame = !isComplete() || date_ < subsitesDate;
+    if (!newFrame && date_ >= local_.date()) return;
+
+    // An unchanged copy still holds the blocks of the subsites called below it, and the flags of its time.
+    const bool force =
+        !isComplete() || (newFrame && subsitesDate != subsitesDate_) || subsites().ownFlags() != ownFlags_;
+    build([&] {
+        if (newFrame) {
+            subsitesDate_ = subsitesDate;
+            rebuildFrame();
+        }
+        date_ = local_.date();
+        ownFlags_ = subsites().ownFlags();
+        if (own_.parent) replaceOwnPart(force);
+        writeLastBuild(root(), date_);
+        copies_.forgetUnplaced();
+    });
+}
+
+void NewGlobalToc::rebuildFrame() {
+    imports_.clear();
+    own_ = {};
+    chain_ = {};
+    copies_.takeOutChildren(root());
+    placeSubsite(subsites().rootGID(), root(), Visibility{});
+    if (own_.parent) own_.endAfter(own_.previous);
+}
+
+void NewGlobalToc::placeSubsite(const std::wstring& gid, const Element& parent, const Imposed& imposed) {
+    const CallChain callers = chain_;
+    chain_.expand(gid, [&] {
+        if (gid == subsites().ownGID()) {
+            own_ = OwnPart::startingIn(parent, callers);
+        } else {
+            for (const Import& imported : importsOf(gid)) place(imported, parent, imposed);
+        }
+    });
+}
+
+// The descriptor is asked once for each frame.
+const std::vector<NewGlobalToc::Import>& NewGlobalToc::importsOf(const std::wstring& gid) {
+    if (const auto known = imports_.find(gid); known != imports_.end()) return known->second;
+
+    std::vector<Import> imports;
+    if (const Element toc = subsites().localToc(gid, key_)) {
+        for (const Element& foreign : toc.children()) imports.push_back(importBlock(foreign));
+    }
+    return imports_[gid] = std::move(imports);
+}
+
+NewGlobalToc::Import NewGlobalToc::importBlock(const Element& foreign) {
+    com::requireStack();
+    if (const auto gid = foreign.optionalAttribute(L"subsiteGID")) return {nullptr, *gid};
+
+    const Element copy = source().create(concat(ns::systemPrefix, L":", foreign.baseName()));
+    copyAttributes(foreign, copy, {L"src", L"medias"});
+    writeMedias(copy, readVisibility(foreign, MediasForm::names).mask);
+    for (const Element& child : foreign.children()) place(importBlock(child), copy, std::nullopt);
+    return {copy, {}};
+}
+
+// A subsite has one set of copies: when it is called again, they move.
+void NewGlobalToc::place(const Import& imported, const Element& parent, const Imposed& imposed) {
+    if (!imported.copy) return placeSubsite(imported.calledGID, parent, imposed);
+    // Such moves can hide a cycle from the chain.
+    if (isWithin(parent, imported.copy)) return;
+
+    if (imposed) requiredAttribute(imported.copy, L"hidden");
+    insert(imported.copy, parent);
+    imposeOnSubtree(imported.copy, imposed.value_or(Visibility{}));
+}
+
+void NewGlobalToc::replaceOwnPart(bool force) {
+    own_.clear([&](const xml::Node& node) { copies_.takeOut(node); });
+    chain_ = own_.chain;
+    chain_.expand(subsites().ownGID(), [&] {
+        for (const Element& block : local_.root().children()) mergeOwnBlock(block, own_.parent, force);
+    });
+}
+
+void NewGlobalToc::mergeOwnBlock(const Element& block, const Element& parent, bool force) {
+    com::requireStack();
+    if (block.baseName() == L"subsiteTocBlock") {
+        const std::wstring gid = requiredAttribute(block, L"subsiteGID");
+        require(gid != subsites().ownGID(), E_FAIL);
+        return placeSubsite(gid, parent, readVisibility(block, MediasForm::mask) & ownFlags_);
+    }
+
+    const auto [copy, created] = copies_.obtain({requiredAttribute(block, L"src"), block},
+                                                [&] { return source().create(L"qor:tocBlock"); });
+    insert(copy, parent);
+    if (!created && !force && lastBuildOf(copy) >= lastBuildOf(block)) return;
+
+    copyAttributes(block, copy, {});
+    forgetImposed(copy);
+    impose(copy, ownFlags_);
+    copies_.takeOutChildren(copy);
+    for (const Element& child : block.children()) mergeOwnBlock(child, copy, force);
+}
+
+// At the end of the parent, or of the own part when that is the parent's.
+void NewGlobalToc::insert(const Element& block, const Element& parent) {
+    if (block == own_.previous) own_.previous = block.previousSibling();
+    if (block == own_.next) own_.next = block.nextSibling();
+    parent.insertBefore(block, parent == own_.parent ? own_.next : nullptr);
+}
+
+}  // namespace vantrel::toc

@@ -1,0 +1,128 @@
+#include "vantrel/toc/new_local_toc.h"
+
+namespace vantrel::toc {
+
+void NewLocalToc::refresh() {
+    ensureRoot(L"qor:newTocRoot", key());
+    const double date = source().lastModified();
+    if (isComplete() && date <= date_) return;
+
+    const Pass pass{.date = date, .force = !isComplete(), .meta = source().meta()};
+    build([&] {
+        subsites().requireFlags();
+        if (const Element site = source().site(key().lang)) {
+            blocks().takeOutChildren(root());
+            walk(site, root(), pass);
+            placeUnvisitedBlocks(site, date);
+            blocks().forgetUnplaced();
+        }
+        writeLastBuild(root(), date);
+        date_ = date;
+    });
+}
+
+NewLocalToc::Role NewLocalToc::roleOf(const Element& element) const {
+    const Definition definition = source().definitionOf(element);
+    const bool isCall = definition && get(definition, &IElementDefinition::get_name) == L"subsiteCall" &&
+                        get(definition, &IElementDefinition::get_namespace) == ns::system;
+    return {definition, isCall ? nullptr : tocEntryOf(definition, key().name), isCall};
+}
+
+void NewLocalToc::walk(const Element& element, const Element& parent, Pass pass) {
+    com::requireStack();
+    if (element == pass.meta) return;
+
+    const Role role = roleOf(element);
+    Element block;
+    bool created = false;
+    if (role.hasBlock()) {
+        std::tie(block, created) = blocks().obtain({requiredAttribute(element, L"qor:id"), element},
+                                                   [&] { return createBlock(element, role); });
+        parent.append(block);
+    }
+
+    // The host sets this mark to have a whole subtree rebuilt.
+    pass.force = pass.force || element.doubleAttribute(L"qor:rebuildToc").value_or(date_) > date_;
+    const std::optional<double> changed =
+        created || pass.force ? std::nullopt : dateOf(element, role.definition);
+    if (changed && *changed <= date_) {
+        if (block) refreshVisibility(block, pass.date);
+        return;
+    }
+
+    if (block) {
+        fill(block, element, role, pass.date);
+        blocks().takeOutChildren(block);
+    }
+    if (role.isCall) return;
+    for (const Element& child : element.children()) walk(child, block ? block : parent, pass);
+}
+
+Element NewLocalToc::createBlock(const Element& element, const Role& role) const {
+    if (role.isCall) return createSubsiteBlock(element);
+
+    const Element block = source().create(L"qor:tocBlock");
+    block.setAttribute(L"srcGID", gidOf(element));
+    writeDefinition(block, role.definition);
+    writeActive(block, role.entry);
+    block.setAttribute(L"src", element.attribute(L"qor:id"));
+    return block;
+}
+
+void NewLocalToc::fill(const Element& block, const Element& element, const Role& role, double date) {
+    if (role.entry) {
+        block.setAttribute(L"title", source().label(role.entry, element));
+        source().writeBlockAttributes(block, role.entry, element);
+    }
+    const Visibility visibility = context().visibility.of(element, role.definition, date);
+    writeMedias(block, visibility.mask);
+    writeHidden(block, visibility.hidden);
+    writeLastBuild(block, date);
+}
+
+// The walk has not put back the blocks below an unchanged element that has none itself. They go where their
+// elements now are, which may be elsewhere, or hidden, since that element moves with all it holds.
+void NewLocalToc::placeUnvisitedBlocks(const Element& site, double date) {
+    std::unordered_map<IUnknown*, Element> parents;
+    for (std::vector<Element> pending = blocks().unplaced(); !pending.empty();) {
+        const Element block = std::move(pending.back());
+        pending.pop_back();
+        if (const Element parent = parentFor(block, site)) {
+            parent.append(block);
+            parents.try_emplace(com::identity(parent), parent);
+            refreshVisibility(block, date);
+        } else {
+            // What was below a removed element may have been moved out first.
+            for (const Element& child : block.children()) pending.push_back(child);
+        }
+    }
+    DocumentOrder order;
+    for (const auto& [identity, parent] : parents) sortChildren(parent, order);
+}
+
+// Null when the block's element has left the site, or has been given another id and with it another block.
+Element NewLocalToc::parentFor(const Element& block, const Element& site) {
+    const auto origin = blocks().originOf(block);
+    if (!origin || origin->source.attribute(L"qor:id") != origin->key) return nullptr;
+
+    Element parent;
+    for (Element ancestor = origin->source; ancestor != site;) {
+        ancestor = ancestor.parentElement();
+        if (!ancestor) return nullptr;
+        const Role role = roleOf(ancestor);
+        if (role.isCall) return nullptr;
+        if (!parent && role.entry) parent = blocks().find(ancestor.attribute(L"qor:id"));
+    }
+    return parent ? parent : root();
+}
+
+void NewLocalToc::sortChildren(const Element& parent, DocumentOrder& order) {
+    std::multimap<DocumentOrder::Position, Element> sorted;
+    for (const Element& block : parent.children()) {
+        if (const auto origin = blocks().originOf(block))
+            sorted.emplace(order.positionOf(origin->source), block);
+    }
+    for (const auto& [position, block] : sorted) parent.append(block);
+}
+
+}  // namespace vantrel::toc

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "vantrel/toc/block_index.h"
+#include "vantrel/toc/generated_tree.h"
+
+namespace vantrel::toc {
+
+// What both generations of local TOC have in common: blocks that stand for the elements of one site.
+class SiteToc : public GeneratedTree {
+protected:
+    struct Pass {
+        double date;
+        bool force;    // The dates of elements and blocks are not looked at.
+        Element meta;  // When the root element is the site, the generated trees are inside it.
+    };
+
+    SiteToc(Context& context, TocKey key) : GeneratedTree(context), key_(std::move(key)) {}
+    virtual ~SiteToc() = default;
+
+    const TocKey& key() const { return key_; }
+    BlockIndex& blocks() { return blocks_; }
+
+    virtual Visibility visibilityOf(const Element& element, double date);
+
+    // These two follow a change of visibility down through blocks that are not rebuilt.
+    void refreshVisibility(const Element& block, double date);
+    void refreshVisibilityBelow(const Element& block, double date);
+
+    Element createSubsiteBlock(const Element& subsiteCall) const;
+    Bstr gidOf(const Element& element) const;
+    static void writeDefinition(const Element& block, const Definition& definition);
+    static void writeActive(const Element& block, const Ptr<ITocEntry>& entry);
+
+private:
+    TocKey key_;
+    BlockIndex blocks_;
+};
+
+}  // namespace vantrel::toc

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "vantrel/toc/blocks.h"
+
+namespace vantrel::toc {
+
+using Definition = Ptr<IElementDefinition>;
+
+// What the builders ask of their document and of the model.
+class Source {
+public:
+    explicit Source(IQorDocument& document);
+
+    // For when the document lets its trees go. The host can bring that about in the middle of a build, which
+    // then ends with E_ABORT before it touches the document again.
+    void close() noexcept { document_ = nullptr; }
+    void requireOpen() const { require(document_, E_ABORT); }
+
+    IQorDocument* document() const;
+    const Ptr<IModel>& model() const { return model_; }
+
+    double lastModified() const;
+    double subsitesLastModified() const;
+    Element meta() const;
+    Element site(const Bstr& lang) const;
+    // The date of the last change in a site, which may be null: its own when it has one, else the document's.
+    double referenceDate(const Element& site) const;
+
+    Definition definitionOf(const Element& element) const;
+    // With a temporary id.
+    Element create(const Bstr& name) const;
+
+    Bstr label(const Ptr<ITocEntry>& entry, const Element& element) const;
+    void writeBlockAttributes(const Element& block, const Ptr<ITocEntry>& entry,
+                              const Element& element) const;
+
+private:
+    std::optional<Bstr> evaluate(const Bstr& expression, const Element& element) const;
+
+    IQorDocument* document_;
+    Ptr<IModel> model_;
+};
+
+// Both take a null definition.
+Ptr<ITocEntry> tocEntryOf(const Definition& definition, const Bstr& tocName);
+// The date of the last change at or below an element, when its definition says that the host keeps one.
+std::optional<double> dateOf(const Element& element, const Definition& definition);
+
+}  // namespace vantrel::toc

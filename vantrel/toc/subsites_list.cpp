@@ -1,0 +1,31 @@
+#include "vantrel/toc/subsites_list.h"
+
+namespace vantrel::toc {
+
+void SubsitesList::refresh() {
+    const Element site = source().site(lang_);
+    const double date = source().referenceDate(site);
+    if (isComplete() && date <= date_) return;
+
+    build([&] {
+        date_ = date;
+        if (site) {
+            fill(site);
+        } else {
+            dropRoot();
+        }
+    });
+}
+
+void SubsitesList::fill(const Element& site) {
+    ensureRoot(L"qor:subsitesList", {{L"xml:lang", lang_}});
+    root().removeChildren();
+    for (const Element& subsiteCall : site.select(L".//qor:subsiteCall")) {
+        const Element entry = source().create(L"qor:subsiteTocBlock");
+        entry.setAttribute(L"subsiteGID", requiredAttribute(subsiteCall, L"subsiteGID"));
+        root().append(entry);
+    }
+    root().setAttribute(L"title", source().label(tocEntryOf(source().definitionOf(site), L"split"), site));
+}
+
+}  // namespace vantrel::toc
