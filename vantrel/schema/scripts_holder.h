@@ -9,8 +9,8 @@ namespace vantrel {
 // A part for a class's list of interfaces.
 class ScriptsHolder : public com::Dual<IScriptsHolder>, protected XmlChildHandler {
 public:
-    STDMETHODIMP get_scriptMethods(IObjectList** out) final;
-    STDMETHODIMP get_scripts(IStringList** out) final;
+    STDMETHODIMP get_scriptMethods(IObjectList** out) override;
+    STDMETHODIMP get_scripts(IStringList** out) override;
 
 protected:
     // Takes scripts, script and method, and ignores any other child. An owner that overrides this also gets
