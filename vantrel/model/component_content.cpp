@@ -5,9 +5,7 @@
 #include "vantrel/schema/complex_type.h"
 #include "vantrel/schema/custom.h"
 #include "vantrel/schema/dest_requirment.h"
-#if __has_include("vantrel/schema/element_definition.h")
 #include "vantrel/schema/element_definition.h"
-#endif
 #include "vantrel/schema/evolution.h"
 #include "vantrel/schema/part_loading.h"
 #include "vantrel/schema/render.h"
@@ -112,12 +110,7 @@ void ComponentContent::readComplexType(const xml::Element& element) {
 }
 
 void ComponentContent::readElementDefinition(const xml::Element& element) {
-#if __has_include("vantrel/schema/element_definition.h")
     const auto definition = loadPart<ElementDefinition>(element, component_, file_.owningModel());
-#else
-    const Ptr<IElementDefinition> definition;
-    require(definition, E_NOTIMPL);
-#endif
     replaceMember<IElementDefinitionConstruct>(*elementDefinitions,
                                                get(definition, &IElementDefinition::get_name), definition);
     for (const xml::Element& child : element.children()) {
