@@ -55,6 +55,11 @@ Variant Variant::convert(VARTYPE type) const {
 
 Bstr Variant::toString() const { return Bstr::attach(convert(VT_BSTR).detach().bstrVal); }
 
+std::optional<Bstr> Variant::tryString() const {
+    const std::optional<Variant> text = tryConvert(VT_BSTR);
+    return text ? text->optionalString() : std::nullopt;
+}
+
 std::optional<Bstr> Variant::optionalString() const {
     if (vt != VT_BSTR) return std::nullopt;
     return toString();

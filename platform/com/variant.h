@@ -94,6 +94,8 @@ public:
         return as<Interface>(convert(VT_DISPATCH).pdispVal);
     }
 
+    // Nothing when the value does not convert.
+    std::optional<Bstr> tryString() const;
     // The string held; nothing for any other type.
     std::optional<Bstr> optionalString() const;
     // The object held, when it answers Interface; null for anything else.

@@ -30,6 +30,12 @@ bool equalsIgnoringCase(std::wstring_view a, std::wstring_view b) {
     return std::ranges::equal(a, b, {}, lowerCase, lowerCase);
 }
 
+std::wstring toLowerCase(std::wstring_view text) {
+    std::wstring lower(text);
+    std::ranges::transform(lower, lower.begin(), lowerCase);
+    return lower;
+}
+
 std::wstring urlToPath(std::wstring_view url) {
     if (url.size() >= 8 && !removePrefix(url, L"file:///")) removePrefix(url, L"file://");
     std::wstring path(url);
@@ -75,6 +81,11 @@ std::vector<std::wstring> splitString(std::wstring_view text, wchar_t separator)
 std::wstring baseNameOf(std::wstring_view prefixedName) {
     const std::size_t colon = prefixedName.find(L':');
     return std::wstring(colon == std::wstring_view::npos ? prefixedName : prefixedName.substr(colon + 1));
+}
+
+std::wstring prefixOf(std::wstring_view prefixedName) {
+    const std::size_t colon = prefixedName.find(L':');
+    return std::wstring(prefixedName.substr(0, colon == std::wstring_view::npos ? 0 : colon));
 }
 
 double currentDate() {

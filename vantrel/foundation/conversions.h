@@ -13,8 +13,9 @@ inline constexpr std::wstring_view falseString = L"false";
 
 constexpr std::wstring_view booleanString(bool value) { return value ? trueString : falseString; }
 
-// Ignores the case of ASCII letters only, in every locale.
+// Both know the case of ASCII letters only, in every locale.
 bool equalsIgnoringCase(std::wstring_view a, std::wstring_view b);
+std::wstring toLowerCase(std::wstring_view text);
 
 // Drops "file:///" or "file://" and turns the slashes. Nothing is decoded.
 std::wstring urlToPath(std::wstring_view url);
@@ -32,6 +33,8 @@ std::vector<std::wstring> splitString(std::wstring_view text, wchar_t separator)
 
 // What follows the first colon of a prefixed name; the whole name when it has none.
 std::wstring baseNameOf(std::wstring_view prefixedName);
+// What precedes that colon; empty when there is none.
+std::wstring prefixOf(std::wstring_view prefixedName);
 
 // Now, as documents are dated: whole seconds since 1970, in milliseconds.
 double currentDate();

@@ -1,0 +1,26 @@
+// Making, listing and deleting directories, and the names that are safe to do it with.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// Appended to a path, the name would not stay below it.
+bool leadsOutOfDirectory(std::wstring_view name);
+// Windows takes the name, as written, for one entry of a directory.
+bool isPlainName(std::wstring_view name);
+// As the file system compares.
+bool sameFileName(std::wstring_view a, std::wstring_view b);
+
+bool needsSeparator(std::wstring_view path);
+std::wstring joinPath(std::wstring_view directory, std::wstring_view name);
+
+// True when the directory is new; fails when it can be neither made nor found.
+bool ensureDirectory(const std::wstring& path);
+std::vector<std::wstring> subdirectoriesOf(const std::wstring& path);
+// Deletes whatever it can, read-only or not. A link to a directory is left alone, with all behind it.
+void deleteDirectoryTree(const std::wstring& path);
+
+}  // namespace vantrel

@@ -1,0 +1,62 @@
+#include "vantrel/documents/doc_manager.h"
+
+#include "vantrel/documents/document.h"
+#include "vantrel/documents/dom.h"
+
+namespace vantrel {
+
+Ptr<IQorDocument> docManager::ownerOf(IXMLDOMElement* element) const {
+    const auto found = byDom_.find(get(xml::argument(element), &IXMLDOMNode::get_ownerDocument));
+    return found == byDom_.end() ? nullptr : found->second;
+}
+
+HRESULT docManager::getDocumentFromNode(IXMLDOMElement* element, IQorDocument** out) {
+    return answer(out, [&] { return ownerOf(element); });
+}
+
+HRESULT docManager::getDocumentIdFromNode(IXMLDOMElement* element, BSTR* out) {
+    return answer(out, [&] {
+        const Ptr<IQorDocument> owner = ownerOf(element);
+        return owner ? get(owner, &IQorDocument::get_docId) : Bstr(L"");
+    });
+}
+
+HRESULT docManager::getNewDocument(IQorDocument** out) {
+    return answer(out, [&] {
+        require(out, E_POINTER);
+        const Ptr<IQorDocument> made = make<document>();
+        byId_[get(made, &IQorDocument::get_docId)] = made;
+        if (const Ptr<IXMLDOMDocument> dom = get(made, &IQorDocument::get_Object)) byDom_[dom] = made;
+        return made;
+    });
+}
+
+HRESULT docManager::getDocumentFromId(BSTR docId, IQorDocument** out) {
+    return answer(out, [&] {
+        const auto found = byId_.find(docId);
+        return found == byId_.end() ? nullptr : found->second;
+    });
+}
+
+HRESULT docManager::removeDocument(IQorDocument* removed) {
+    return guard([&] {
+        require(removed, E_INVALIDARG);
+        // The document's end may call back, so it must come after the maps have changed.
+        const Ptr<IQorDocument> kept = removed;
+        byId_.extract(get(kept, &IQorDocument::get_docId));
+        byDom_.extract(get(kept, &IQorDocument::get_Object));
+    });
+}
+
+HRESULT docManager::get_selectionNamespaces(BSTR* out) {
+    return answer(out, [&] { return selectionNamespaces_; });
+}
+
+HRESULT docManager::put_selectionNamespaces(BSTR value) {
+    return guard([&] {
+        selectionNamespaces_ = com::view(value);
+        for (const auto& entry : byDom_) setSelectionNamespaces(entry.first, selectionNamespaces_);
+    });
+}
+
+}  // namespace vantrel

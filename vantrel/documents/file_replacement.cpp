@@ -1,0 +1,97 @@
+#include "vantrel/documents/file_replacement.h"
+
+#include "platform/com/error.h"
+#include "vantrel/foundation/conversions.h"
+
+namespace vantrel {
+namespace {
+
+void checkWin32(BOOL succeeded) {
+    if (!succeeded) com::failWithLastError();
+}
+
+void writeAt(const FileHandle& file, std::size_t offset, std::string_view bytes) {
+    checkWin32(SetFilePointerEx(file.get(), {.QuadPart = offset}, nullptr, FILE_BEGIN));
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        checkWin32(WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr));
+        com::require(written > 0, HRESULT_FROM_WIN32(ERROR_DISK_FULL));
+        bytes.remove_prefix(written);
+    }
+}
+
+void truncate(const FileHandle& file, LONGLONG size) {
+    checkWin32(SetFilePointerEx(file.get(), {.QuadPart = size}, nullptr, FILE_BEGIN) &&
+               SetEndOfFile(file.get()));
+}
+
+void writeInPlace(const FileHandle& file, std::string_view bytes) {
+    LARGE_INTEGER oldSize;
+    checkWin32(file && GetFileSizeEx(file.get(), &oldSize));
+    const auto overlap = static_cast<std::size_t>(std::min<LONGLONG>(oldSize.QuadPart, bytes.size()));
+
+    // The part that needs new room goes first: a full disk then finds the old content untouched.
+    com::Finally undo([&] { truncate(file, oldSize.QuadPart); });
+    writeAt(file, overlap, bytes.substr(overlap));
+    undo.dismiss();
+    writeAt(file, 0, bytes.substr(0, overlap));
+    truncate(file, bytes.size());
+}
+
+// The file itself where the path names a link, which a swap would cut.
+std::wstring resolvedPath(const std::wstring& path, const FileHandle& file) {
+    if (!isLink(path)) return literalPath(path);
+    std::wstring resolved(GetFinalPathNameByHandleW(file.get(), nullptr, 0, 0), L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(file.get(), resolved.data(), resolved.size(), 0);
+    checkWin32(length > 0 && length < resolved.size());
+    return resolved.substr(0, length);
+}
+
+// A name in the file's directory that nothing has yet.
+std::wstring unusedNameBeside(const std::wstring& path) {
+    const std::wstring stem = path.substr(0, path.rfind(L'\\') + 1) + L"~" + formatHex8(GetCurrentThreadId());
+    for (std::uint32_t attempt = 0;; ++attempt) {
+        std::wstring name = stem + L"-" + std::to_wstring(attempt) + L".tmp";
+        if (!fileExists(name, false)) return name;
+    }
+}
+
+// False when the file is in use and still as it was.
+bool swapIn(const std::wstring& path, const std::wstring& replacement) {
+    if (ReplaceFileW(path.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr)) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    // A swap that stopped half way has already taken the old file away.
+    if (!fileExists(path, false) && MoveFileW(replacement.c_str(), path.c_str())) return true;
+    com::require(error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                     error == ERROR_UNABLE_TO_REMOVE_REPLACED,
+                 HRESULT_FROM_WIN32(error));
+    return false;
+}
+
+}  // namespace
+
+void replaceFileContent(const std::wstring& path, FileHandle target, std::string_view bytes) {
+    const std::wstring file = resolvedPath(path, target);
+    const std::wstring replacement = unusedNameBeside(file);
+    FileHandle output = openForWriting(replacement, CREATE_NEW);
+    if (!output) {
+        checkWin32(GetLastError() == ERROR_ACCESS_DENIED);
+        return writeInPlace(target, bytes);
+    }
+
+    const com::Finally cleanUp([&] {
+        output.reset();
+        // Should the old file be gone, this is the only copy.
+        if (fileExists(file, false)) DeleteFileW(replacement.c_str());
+    });
+    writeAt(output, 0, bytes);
+    checkWin32(FlushFileBuffers(output.get()));
+    output.reset();
+    target.reset();
+    if (!swapIn(file, replacement)) writeInPlace(openForWriting(file), bytes);
+}
+
+}  // namespace vantrel

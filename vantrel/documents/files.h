@@ -1,0 +1,32 @@
+// Handles, times and paths of files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/com/base.h"
+
+namespace vantrel {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+using FileHandle = std::unique_ptr<void, HandleCloser>;
+
+// Opens a file so that others can only read it. Null on a failure, which GetLastError() then tells.
+FileHandle openForWriting(const std::wstring& path, DWORD disposition = OPEN_EXISTING);
+
+using FileTime = std::uint64_t;
+
+// E_FAIL when the file's attributes cannot be read.
+FileTime lastWriteTime(const std::wstring& path);
+
+// A junction or a symbolic link.
+bool isLink(const std::wstring& path);
+
+// The absolute form of a path in which Windows takes every name as written, at any length.
+std::wstring literalPath(const std::wstring& path);
+
+}  // namespace vantrel
