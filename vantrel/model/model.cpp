@@ -2,9 +2,7 @@
 
 #include <wininet.h>
 
-#if __has_include("vantrel/documents/doc_manager.h")
 #include "vantrel/documents/doc_manager.h"
-#endif
 #include "vantrel/foundation/media.h"
 #include "vantrel/foundation/model_access.h"
 
@@ -54,9 +52,7 @@ HRESULT model::destroy() {
 }
 
 Ptr<IDocManager> model::documents() {
-#if __has_include("vantrel/documents/doc_manager.h")
     if (!state_->documents) state_->documents = make<docManager>();
-#endif
     return state_->documents;
 }
 
