@@ -68,6 +68,13 @@ void DynamicDispatch<Interface, Entry>::eraseAll() {
 }
 
 template <class Interface, class Entry>
+void DynamicDispatch<Interface, Entry>::reset() {
+    ids_.clear();
+    liveCount_ = 0;
+    std::exchange(entries_, {});
+}
+
+template <class Interface, class Entry>
 HRESULT DynamicDispatch<Interface, Entry>::GetTypeInfoCount(UINT* count) {
     if (!count) return E_INVALIDARG;
     *count = 0;

@@ -46,8 +46,11 @@ HRESULT model::initialize(IDispatch* context, IDispatch* factory, IDispatch* con
 HRESULT model::destroy() {
     return guard([&] {
         if (!state_) return;
-        state_.unload();
-        host_.unload();
+        const com::Finally inAnyCase([&] {
+            state_.unload();
+            host_.unload();
+        });
+        application_.destroy();
     });
 }
 
@@ -96,7 +99,7 @@ HRESULT model::translate(BSTR lang, BSTR id, VARIANT arguments, BSTR* out) {
 
 HRESULT model::dump(BSTR lang, BSTR arrayName, bool ThesaurusEntry::*flag, BSTR* out) {
     return answer(out, [&] {
-        com::check(updateAll(VARIANT_FALSE));
+        updated();
         return state_->thesaurus.dump(com::view(lang), com::view(arrayName), flag);
     });
 }

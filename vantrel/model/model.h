@@ -1,6 +1,7 @@
 // The root object: a face over the host gateway, the loaded application, the prefixes and the thesaurus.
 #pragma once
 
+#include "vantrel/model/application.h"
 #include "vantrel/model/host_gateway.h"
 #include "vantrel/model/prefix_registry.h"
 #include "vantrel/model/thesaurus.h"
@@ -84,13 +85,37 @@ private:
         Ptr<IDocManager> documents;
         PrefixRegistry prefixes;
         Thesaurus thesaurus;
-        bool domReleased = false;
     };
 
+    using Update = HRESULT (STDMETHODCALLTYPE model::*)(VARIANT_BOOL);
+    using SourceElements = CollectionsByKey<NamedObjectSet> Catalog::*;
+
     void requireInitialized() const { require(state_, E_UNEXPECTED); }
+    void restart();
     Ptr<IDocManager> documents();
     HRESULT dump(BSTR lang, BSTR arrayName, bool ThesaurusEntry::*flag, BSTR* out);
 
+    // All of these are E_UNEXPECTED unless the model is initialized; withDom() also after releaseXMLDOM.
+    Application& application();
+    Application& withDom();
+    Catalog& catalog() { return application().catalog(); }
+    Catalog& updated(Update update = &model::updateAll);
+    void flush(LazyIndex& index);
+
+    // These two refresh only what they find.
+    Ptr<IComponent> componentOf(BSTR nspace);
+    Ptr<ITheme> themeOf(BSTR nspace);
+    Ptr<NamedObjectSet> sourceElements(SourceElements index, BSTR format);
+    Ptr<StringList> allEventHandlers(BSTR eventName);
+
+    template <class Interface>
+    HRESULT askComponent(HRESULT (STDMETHODCALLTYPE IComponent::*lookup)(BSTR, Interface**), BSTR baseName,
+                         BSTR nspace, Interface** out);
+    template <class Index, class Interface>
+    HRESULT answerIndex(Index DefinitionIndexes::*index, Interface** out);
+
+    // Outlasts the state when one of its files refuses to be destroyed.
+    Application application_{*this, *this};
     Loadable<State> state_;
 };
 

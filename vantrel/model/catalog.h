@@ -1,0 +1,35 @@
+// Everything that the compiled components and themes declare, indexed for the model's lookups.
+#pragma once
+
+#include "vantrel/model/declaration_indexes.h"
+#include "vantrel/model/definition_indexes.h"
+
+namespace vantrel {
+
+// The collections that live as long as the model are residents, so they do not keep the server loaded.
+struct Catalog {
+    com::Resident<NamedObjectSet> components;
+    ThemeIndex themes;
+    LatestByKey<Bstr, ITheme> themesByNamespace;
+    LatestByKey<Bstr, ICustom> customs;
+    // By format and name.
+    LatestByKey<std::pair<Bstr, Bstr>, IAccessoryGroup> accessoryGroups;
+    CollectionsByKey<StringList> accessorySteps;
+    CollectionsByKey<NamedObjectSet> renders;
+    CollectionsByKey<NamedObjectSet> profiles;
+    CollectionsByKey<NamedObjectSet> flows;
+    CollectionsByKey<ObjectSet> destinationRequirements;
+    WizardIndex wizards;
+    DefinitionIndexes definitions;
+
+    // A named set remembers the names it has held. Once the application is gone they are only ballast.
+    void forgetNames() {
+        for (NamedObjectSet* set :
+             {components.get(), themes.formats(), wizards.active(), definitions.sqlQueries.members(),
+              definitions.siteMapFolders.members(), definitions.dbTableSpecs.members()}) {
+            set->reset();
+        }
+    }
+};
+
+}  // namespace vantrel
