@@ -39,6 +39,7 @@ HRESULT document::reset() noexcept {
     if (!old) return S_OK;
     // These cannot wait for a running member to let go of the state.
     old->lock.release();
+    dropTocs(*old);
     return old->accessories.clear();
 }
 

@@ -215,10 +215,17 @@ private:
     template <class Body>
     HRESULT withAccessories(BSTR format, Body&& body) noexcept;
 
+    // As act() and ask(), with the TOC manager, which the first of them makes.
+    template <class Body>
+    HRESULT withTocs(Body&& body) noexcept;
+    template <class Out, class Body>
+    HRESULT askTocs(Out* out, Body&& body) noexcept;
+
     // These do nothing while the document has no TOC manager.
     void detachTocs(State& state);
     void reattachTocs(State& state);
     void reloadSubsiteFlags(State& state);
+    void dropTocs(State& state) noexcept;
 
     const std::wstring docId_;
     const Ptr<IXMLDOMDocument> dom_;

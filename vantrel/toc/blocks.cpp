@@ -60,8 +60,7 @@ void copyAttributes(const Element& from, const Element& to, std::initializer_lis
 
 std::optional<Bstr> textOf(const Variant& value) {
     if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) return std::nullopt;
-    const std::optional<Variant> text = value.tryConvert(VT_BSTR);
-    return text ? text->optionalString() : std::nullopt;
+    return value.tryString();
 }
 
 }  // namespace vantrel::toc
