@@ -85,12 +85,15 @@ void CompiledContent::realizeAccessories() {
 }
 
 void CompiledContent::releaseAccessoryElements() {
-    forEachAccessory([](const auto& accessory) { call(accessory, &IAccessoryConstruct::releaseXMLDOM); });
+    forEachAccessory([](const auto& accessory) {
+        call(as<IAccessoryConstruct>(accessory), &IAccessoryConstruct::releaseXMLDOM);
+    });
 }
 
 void CompiledContent::destroyAccessories() {
     while (!accessories_.empty()) {
-        call(accessories_.extract(accessories_.begin()).mapped(), &IAccessoryConstruct::destroy);
+        const auto first = accessories_.extract(accessories_.begin());
+        call(as<IAccessoryConstruct>(first.mapped()), &IAccessoryConstruct::destroy);
     }
 }
 
