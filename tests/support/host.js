@@ -3,7 +3,7 @@
 // The scripts take the URIs from the server, where they are written once.
 var namespaces = (function () {
     var model = new ActiveXObject("Vantrel.Model");
-    model.initialize(null, null, null);
+    model.initialize({}, {}, {});
     var system = model.getNamespace("qor");
     model.destroy();
     var base = system.substring(0, system.lastIndexOf("/") + 1);

@@ -1,4 +1,5 @@
 // The members of the model that load the application and keep it up to date.
+#include "vantrel/documents/directories.h"
 #include "vantrel/foundation/conversions.h"
 #include "vantrel/model/component.h"
 #include "vantrel/model/model.h"
@@ -7,19 +8,10 @@
 namespace vantrel {
 namespace {
 
-// Their paths, in the file system's order. A directory that is missing has none.
-std::vector<Bstr> subdirectoriesOf(std::wstring_view directory) {
+std::vector<Bstr> directoriesIn(const Bstr& directory) {
     std::vector<Bstr> paths;
-    WIN32_FIND_DATAW entry{};
-    const HANDLE search = FindFirstFileW(concat(directory, L"\\*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return paths;
-    const com::Finally close([&] { FindClose(search); });
-    do {
-        const std::wstring_view name = entry.cFileName;
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..") {
-            paths.emplace_back(concat(directory, L"\\", name));
-        }
-    } while (FindNextFileW(search, &entry));
+    for (const std::wstring& name : subdirectoriesOf(directory.str()))
+        paths.emplace_back(joinPath(directory, name));
     return paths;
 }
 
@@ -29,10 +21,9 @@ HRESULT model::loadComponents(BSTR baseUrl, VARIANT_BOOL realize) {
     return guard([&] {
         const std::wstring root = urlToPath(com::view(baseUrl)) + L"\\application";
         if (!application().empty()) restart();
-        for (const Bstr& path : subdirectoriesOf(root + L"\\components"))
-            com::check(loadComponent(path.get()));
-        for (const Bstr& format : subdirectoriesOf(root + L"\\themes")) {
-            for (const Bstr& path : subdirectoriesOf(format)) com::check(loadTheme(path.get()));
+        for (const Bstr& path : directoriesIn(root + L"\\components")) com::check(loadComponent(path.get()));
+        for (const Bstr& format : directoriesIn(root + L"\\themes")) {
+            for (const Bstr& path : directoriesIn(format)) com::check(loadTheme(path.get()));
         }
         if (realize != VARIANT_TRUE) return;
         application().components().realizeAll();

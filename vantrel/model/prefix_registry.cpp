@@ -1,6 +1,6 @@
 #include "vantrel/model/prefix_registry.h"
 
-#include "vantrel/foundation/namespaces.h"
+#include "vantrel/documents/dom.h"
 
 namespace vantrel {
 namespace {
@@ -33,10 +33,8 @@ std::wstring declarationOf(std::wstring_view uri, std::wstring_view prefix) {
 bool canBeWritten(std::wstring_view uri, std::wstring_view prefix) {
     if (prefix.empty() || prefix.find_first_of(L"'\"=: \t\r\n") != prefix.npos) return false;
     if (uri.find(L'\'') != uri.npos && uri.find(L'"') != uri.npos) return false;
-    const auto spare = com::createInstance<IXMLDOMDocument2>(L"Msxml2.DOMDocument.4.0");
-    return SUCCEEDED(guard([&] {
-        call(spare, &IXMLDOMDocument2::setProperty, Bstr(L"SelectionNamespaces"), declarationOf(uri, prefix));
-    }));
+    const Ptr<IXMLDOMDocument> spare = createDom();
+    return !spare || SUCCEEDED(guard([&] { setSelectionNamespaces(spare, declarationOf(uri, prefix)); }));
 }
 
 }  // namespace

@@ -47,5 +47,17 @@ TEST_F(ThesaurusTest, SubstitutesNumberedArguments) {
     for (const auto& each : cases) EXPECT_EQ(translate(L"en", each.text, each.arguments), each.result);
 }
 
+TEST_F(ThesaurusTest, DumpsEscapedScriptInKeyOrder) {
+    read(
+        L"<qor:entry key='b&quot;\\' jsExport='true' en='\\&quot;&#9;&#10;&#13;&#x2028;&#x2029;'/>"
+        L"<qor:entry key='a' jsExport='true' serverExport='true' fr='both'/>"
+        L"<qor:entry key='c' jsExport='True' serverExport='true'/>");
+    const std::wstring both = L"t[\"a\"] = \"both\";\n";
+    const std::wstring escaped = LR"(t["b\"\\"] = "\\\"\t\n\r\u2028\u2029";)";
+    EXPECT_EQ(get(model, &IModel::dumpThesaurus, Bstr(L"en"), Bstr(L"t")), both + escaped + L"\n");
+    EXPECT_EQ(get(model, &IModel::dumpServerThesaurus, Bstr(L"en"), Bstr(L"t")),
+              both + L"t[\"c\"] = \"\";\n");
+}
+
 }  // namespace
 }  // namespace vantrel

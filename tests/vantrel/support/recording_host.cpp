@@ -17,8 +17,8 @@ public:
     }
     STDMETHODIMP GetDispID(BSTR name, DWORD, DISPID* id) override {
         return answer(id, [&] {
-            names_.emplace_back(name);
-            return names_.size();
+            if (std::ranges::count(names_, name) == 0) names_.emplace_back(name);
+            return std::ranges::find(names_, name) - names_.begin() + 1;
         });
     }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* parameters, VARIANT* result,
