@@ -7,8 +7,8 @@ namespace vantrel {
 HRESULT SQLQuery::getValue(VARIANT database, BSTR* out) {
     return answer(out, [&] {
         const State& state = *state_;
-        const std::optional<Variant> text = Variant::valueOf(database).tryConvert(VT_BSTR);
-        const auto overload = text ? state.overloads.find(com::view(text->bstrVal)) : state.overloads.end();
+        const std::optional<Bstr> text = Variant::valueOf(database).tryString();
+        const auto overload = text ? state.overloads.find(text->view()) : state.overloads.end();
         return overload != state.overloads.end() ? overload->second : state.value;
     });
 }
