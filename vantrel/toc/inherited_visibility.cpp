@@ -21,7 +21,7 @@ std::optional<Visibility> apply(const Element& block, Visibility imposed) {
     const Visibility current = readVisibility(block, MediasForm::mask);
     Visibility own = current;
     if (const auto medias = block.optionalAttribute(L"_medias")) own.mask = parseHex(*medias);
-    if (const auto hidden = block.optionalAttribute(L"_hidden")) own.hidden = *hidden == trueString;
+    if (block.hasAttribute(L"_hidden")) own.hidden = block.isTrue(L"_hidden");
 
     const Visibility effective = own & imposed;
     if (effective == current) return std::nullopt;
