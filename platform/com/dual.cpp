@@ -1,6 +1,39 @@
 #include "platform/com/dual.h"
 
+#include <map>
+#include <mutex>
+
 namespace com::detail {
+namespace {
+
+// Script hosts look a name up on every access, and type information compares it with each member in turn.
+class MemberIds {
+public:
+    HRESULT find(ITypeInfo* info, LPOLESTR name, DISPID* id) {
+        const std::scoped_lock lock(mutex_);
+        Names& known = byInterface_[info];
+        if (const auto found = known.find(view(name)); found != known.end()) {
+            *id = found->second;
+            return S_OK;
+        }
+        const HRESULT result = info->GetIDsOfNames(&name, 1, id);
+        if (result == S_OK && known.size() < maxSpellings) known.emplace(name, *id);
+        return result;
+    }
+
+private:
+    using Names = std::map<std::wstring, DISPID, std::less<>>;
+
+    // Case is ignored, so callers could make up spellings without end.
+    static constexpr std::size_t maxSpellings = 1024;
+
+    std::mutex mutex_;
+    std::map<ITypeInfo*, Names> byInterface_;
+};
+
+MemberIds memberIds;
+
+}  // namespace
 
 HRESULT getTypeInfoCount(UINT* count) noexcept {
     return answer(count, [] { return 1; });
@@ -16,7 +49,8 @@ HRESULT getTypeInfo(TypeInfoSource source, UINT index, ITypeInfo** info) noexcep
 HRESULT getIdsOfNames(TypeInfoSource source, LPOLESTR* names, UINT count, DISPID* ids) noexcept {
     return guard([&] {
         require(names && ids && count > 0 && names[0], E_INVALIDARG);
-        return source()->GetIDsOfNames(names, count, ids);
+        return count == 1 ? memberIds.find(source(), names[0], ids)
+                          : source()->GetIDsOfNames(names, count, ids);
     });
 }
 

@@ -101,7 +101,7 @@ void DefinitionChildren::readAction(const xml::Element& child) {
 void DefinitionChildren::readInit(const xml::Element& child) { parts_.inits->insert(child); }
 
 void DefinitionChildren::readWizard(const xml::Element& child) {
-    parts_.wizards->insert(as<IWizardConstruct>(loadPart<wizard>(child, component_, model_)));
+    parts_.wizards->insert(loadPart<wizard>(child, component_, model_));
 }
 
 void DefinitionChildren::readForm(const xml::Element& child) { parts_.form = child; }

@@ -124,7 +124,7 @@ TEST_F(Definitions, ChildrenFollowOrReplaceWhatIsInheritedAndLeaveTheBaseAlone) 
 
         EXPECT_EQ(keys(def, L"dbTableSpecs"), own);
         EXPECT_EQ(listed(def, L"inits").size(), 1U);
-        EXPECT_EQ(get(listed(def, L"wizards").at(0), &IWizard::get_name), own);
+        EXPECT_EQ(each(def, L"wizards", L"name"), own);
         EXPECT_EQ(get(get(def, &IElementDefinition::getTocEntry, L"both"), &ITocEntry::get_title), own);
         EXPECT_EQ(xml::Element(get(def, &IElementDefinition::get_form)).attribute(L"name"), own);
         EXPECT_EQ(read(get(def, &IElementDefinition::get_contentModel), L"model"), concat(L"\"", own, L"\""));
