@@ -29,7 +29,7 @@ private:
         xml::Name name;
         std::uint64_t arrival;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     std::shared_ptr<Listener> listener_;

@@ -23,7 +23,7 @@ public:
         : attribute_(attribute), field_(number), numberType_(type) {}
 
     template <class Field>
-    bool fills(Field Values::*field) const noexcept {
+    bool fills(Field Values::*field) const {
         return field_ == Member(field);
     }
 

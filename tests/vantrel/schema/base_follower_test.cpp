@@ -150,6 +150,12 @@ TEST_P(Following, AChainLongerThanTheStackResolvesChangesAndGoes) {
     expectNothingLeft();
 }
 
+TEST_P(Following, AChainLongerThanTheStackReleasesItsXml) {
+    call(loadHeirs(chain(20000, L"base") + root(L"base", L"kept")), &IComponentConstruct::releaseXMLDOM);
+    EXPECT_EQ(valueOf(find(L"t20000")), LR"("kept")");
+    expectNothingLeft();
+}
+
 TEST_P(Following, AFailureFarUpTheChainReachesTheReaderOnce) {
     const Ptr<IComponent> base = loadComponent(L"b", L"");
     loadHeirs(chain(40, L"b:base"));
