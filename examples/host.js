@@ -63,7 +63,8 @@ function openDocument(path) {
 
 // ---- What a document asks about the other documents of its site -------------------------------------
 
-function describeSubsites(directory) {
+// This host's own convention: "siteDescURL" names a file that lists them, as <subsite href="..."/>.
+function describeSubsites() {
     var saved = {}; // each subsite as last saved, by subsite GID
 
     function read(path) {
@@ -109,8 +110,11 @@ function describeSubsites(directory) {
 
     var descriptor = {
         initialize: function (document) {
-            var all = items(files.GetFolder(directory).Files);
-            for (var i = 0; i < all.length; i++) read(all[i].Path);
+            var list = document.globalSiteURL && openDocument(document.globalSiteURL);
+            var subsites = list ? items(list.Object.selectNodes("//subsite")) : [];
+            for (var i = 0; i < subsites.length; i++) {
+                read(model.combineURL(list.url, subsites[i].getAttribute("href")));
+            }
             descriptor.buildDocDesc(document);
         },
         buildDocDesc: function (document) {
@@ -175,7 +179,7 @@ function tour(applicationDirectory, sitePath) {
     model.loadComponents(applicationDirectory);
     var document = openDocument(sitePath);
     if (!document) throw new Error("cannot read the site file");
-    document.subsitesDescriptor = describeSubsites(files.GetParentFolderName(sitePath));
+    document.subsitesDescriptor = describeSubsites();
     document.subsitesLastModified = new Date().getTime();
 
     var toc = items(model.tocNames)[0], langs = items(document.getGlobalLangs()), lang = document.getFirstLang();
@@ -209,14 +213,11 @@ function main(workDirectory) {
     var site = files.GetAbsolutePathName(given ? WScript.Arguments(1) : sample + "\\site\\home.xml");
     if (!files.FileExists(site)) throw new Error("there is no file " + site);
 
-    var beside = items(files.GetFolder(files.GetParentFolderName(site)).Files);
-    for (var i = 0; i < beside.length; i++) {
-        if (!/\.xml$/i.test(beside[i].Name) && beside[i].Name !== files.GetFileName(site)) continue;
-        var copy = files.BuildPath(workDirectory, beside[i].Name);
-        files.CopyFile(beside[i].Path, copy);
-        files.GetFile(copy).Attributes = 0; // a read-only site would give a read-only copy
-    }
-    tour(application, files.BuildPath(workDirectory, files.GetFileName(site)));
+    var copy = files.BuildPath(workDirectory, files.GetFileName(site));
+    if (/\.xml$/i.test(site)) files.CopyFile(files.GetParentFolderName(site) + "\\*.xml", workDirectory + "\\");
+    else files.CopyFile(site, copy);
+    files.GetFile(copy).Attributes = 0; // a read-only site would give a read-only copy
+    tour(application, copy);
 }
 
 var exitCode = 0;
