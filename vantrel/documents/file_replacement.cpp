@@ -27,11 +27,16 @@ void truncate(const FileHandle& file, LONGLONG size) {
 
 void writeInPlace(const FileHandle& file, std::string_view bytes) {
     LARGE_INTEGER oldSize;
-    checkWin32(file && GetFileSizeEx(file.get(), &oldSize));
+    FILETIME oldTime;
+    checkWin32(file && GetFileSizeEx(file.get(), &oldSize) &&
+               GetFileTime(file.get(), nullptr, nullptr, &oldTime));
     const auto overlap = static_cast<std::size_t>(std::min<LONGLONG>(oldSize.QuadPart, bytes.size()));
 
     // The part that needs new room goes first: a full disk then finds the old content untouched.
-    com::Finally undo([&] { truncate(file, oldSize.QuadPart); });
+    com::Finally undo([&] {
+        truncate(file, oldSize.QuadPart);
+        SetFileTime(file.get(), nullptr, nullptr, &oldTime);
+    });
     writeAt(file, overlap, bytes.substr(overlap));
     undo.dismiss();
     writeAt(file, 0, bytes.substr(0, overlap));
@@ -57,7 +62,7 @@ std::wstring unusedNameBeside(const std::wstring& path) {
 }
 
 // False when the file is in use and still as it was.
-bool swapIn(const std::wstring& path, const std::wstring& replacement) {
+bool replaceFile(const std::wstring& path, const std::wstring& replacement) {
     if (ReplaceFileW(path.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                      nullptr)) {
         return true;
@@ -71,12 +76,30 @@ bool swapIn(const std::wstring& path, const std::wstring& replacement) {
     return false;
 }
 
+bool canBeRenamed(const std::wstring& path) { return openFile(path, DELETE, OPEN_EXISTING) != nullptr; }
+
+void discard(const std::wstring& temporary, const std::wstring& path) {
+    // Should the file be gone, this is the only copy.
+    if (fileExists(path, false)) DeleteFileW(temporary.c_str());
+}
+
+// ReplaceFileW hands the file's permissions and attributes on, but between its two renames the name is
+// missing. So it works on a second name of the file, which one rename then puts over the first.
+bool swapIn(const std::wstring& path, const std::wstring& replacement) {
+    if (!canBeRenamed(path)) return false;
+    const std::wstring alias = unusedNameBeside(path);
+    if (!CreateHardLinkW(alias.c_str(), path.c_str(), nullptr)) return replaceFile(path, replacement);
+    const com::Finally cleanUp([&] { discard(alias, path); });
+    if (!replaceFile(alias, replacement)) return false;
+    return MoveFileExW(alias.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) || replaceFile(path, alias);
+}
+
 }  // namespace
 
 void replaceFileContent(const std::wstring& path, FileHandle target, std::string_view bytes) {
     const std::wstring file = resolvedPath(path, target);
     const std::wstring replacement = unusedNameBeside(file);
-    FileHandle output = openForWriting(replacement, CREATE_NEW);
+    FileHandle output = openFile(replacement, GENERIC_WRITE, CREATE_NEW);
     if (!output) {
         checkWin32(GetLastError() == ERROR_ACCESS_DENIED);
         return writeInPlace(target, bytes);
@@ -84,8 +107,7 @@ void replaceFileContent(const std::wstring& path, FileHandle target, std::string
 
     const com::Finally cleanUp([&] {
         output.reset();
-        // Should the old file be gone, this is the only copy.
-        if (fileExists(file, false)) DeleteFileW(replacement.c_str());
+        discard(replacement, file);
     });
     writeAt(output, 0, bytes);
     checkWin32(FlushFileBuffers(output.get()));

@@ -16,7 +16,10 @@ struct HandleCloser {
 using FileHandle = std::unique_ptr<void, HandleCloser>;
 
 // Opens a file so that others can only read it. Null on a failure, which GetLastError() then tells.
-FileHandle openForWriting(const std::wstring& path, DWORD disposition = OPEN_EXISTING);
+FileHandle openFile(const std::wstring& path, DWORD access, DWORD disposition);
+inline FileHandle openForWriting(const std::wstring& path) {
+    return openFile(path, GENERIC_WRITE, OPEN_EXISTING);
+}
 
 using FileTime = std::uint64_t;
 

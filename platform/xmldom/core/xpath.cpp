@@ -162,9 +162,22 @@ bool comparisonHolds(const Expression& comparison, const Context& context) {
     });
 }
 
+// A test such as [@id] runs once for every element of a document, so it builds no node set.
+bool selectsAny(const Expression& expression, Node& context) {
+    const bool isPlainStep = expression.kind == Kind::path &&
+                             expression.operands.front().kind == Kind::contextNode &&
+                             expression.steps.size() == 1 && expression.steps.front().predicates.empty();
+    if (!isPlainStep) return !nodesOf(expression, context).empty();
+    const Step& step = expression.steps.front();
+    for (Node* node = firstOnAxis(step.axis, context); node; node = nextOnAxis(step.axis, context, *node)) {
+        if (matches(*node, step)) return true;
+    }
+    return false;
+}
+
 // A node set counts as whether it has any node.
 Scalar scalarOf(const Expression& expression, const Context& context) {
-    if (expression.isNodeSet()) return !nodesOf(expression, context.node).empty();
+    if (expression.isNodeSet()) return selectsAny(expression, context.node);
     const auto isTrue = [&](const Expression& operand) { return asBoolean(scalarOf(operand, context)); };
     switch (expression.kind) {
         case Kind::anyOf:

@@ -1,0 +1,69 @@
+eval(readFile(scriptDirectory + "\\..\\support\\host.js"));
+
+var twoLanguages = "<site build='1'><home xml:lang='fr'/><home xml:lang='en' zone='Europe'/></site>";
+
+modelTest("a site is edited, saved and read again", function (model, host) {
+    writeComponent("shop", "<elementDefinition name='item'/>");
+    writeTheme("HTML", "aqua", "<accessory name='color' default='blue'/><accessoryStep name='look'/>" +
+        "<accessoryGroup name='look'><accessoryUse name='color'/></accessoryGroup>");
+    model.loadComponents(tempDirectory);
+    host.context.realizeSimpleType = function (type, node) { type.effectiveDefaultValue = type.defaultValue; };
+    var site = loadDocument(model, "site.xml", twoLanguages);
+
+    var item = site.getSite("en").appendChild(site.createNode("item", "urn:shop"));
+    var id = item.getAttribute("qor:id");
+    var gid = site.getElementGID(item);
+    site.getFirstSite().appendChild(site.createNode("draft", "urn:shop", true));
+    equal(model.docManager.getDocumentIdFromNode(item), site.docId);
+    equal(site.getAccessoryValues("HTML").color, "blue");
+    site.setAccessory("HTML", "color", "green");
+    site.modified = 1;
+    equal(site.lockFile(), true);
+    equal(site.save(), 1);
+    equal(site.modified, 0);
+
+    var again = model.docManager.getNewDocument();
+    equal(again.load("file:///" + site.path.replace(/\\/g, "/")), 1);
+    equal(again.lockFile(), false);
+    equal(again.build, 2);
+    equal(again.nodeFromGID(gid, true).getAttribute("qor:id"), id);
+    equal(again.nodeFromID(id).nodeName, "shop:item");
+    equal(again.Object.selectNodes("//shop:draft").length, 0);
+    equal(again.getAccessory("HTML", "color"), "green");
+    site.unlockFile();
+});
+
+modelTest("a handler frees the file and has the save tried again", function (model, host) {
+    var holder = loadDocument(model, "held.xml", twoLanguages);
+    var site = model.docManager.getNewDocument();
+    site.load(holder.url);
+    holder.lockFile();
+    equal(site.save(), 0);
+
+    host.handlers.onCantSaveDocument = function (event) {
+        equal(event.document.docId, site.docId);
+        holder.unlockFile();
+        event.retry = true;
+    };
+    equal(site.save(), 1);
+    equal(host.events.join(), "onCantSaveDocument,onCantSaveDocument");
+});
+
+modelTest("previews follow the zones, and a throwing host only fails the call", function (model, host) {
+    var site = loadDocument(model, "zones.xml", twoLanguages);
+    var accept = host.context.isValidZoneName;
+    host.context.isValidZoneName = function () { throw new Error(0x80004004 | 0, "no"); };
+    var failure = null;
+    try {
+        site.getZones();
+    } catch (error) {
+        failure = error;
+    }
+    equal(failure !== null, true);
+
+    host.context.isValidZoneName = accept;
+    equal(items(site.getZones()).join(), "default,europe");
+    equal(site.updateZonesDirectories(site.previewPath), true);
+    equal(files.FolderExists(site.getPreviewPath(site.previewPath, "europe", "en")), true);
+    equal(files.FolderExists(site.getPreviewPath(site.previewPath, "default", "en")), true);
+});

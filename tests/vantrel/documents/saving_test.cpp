@@ -1,0 +1,268 @@
+#include "tests/vantrel/documents/document_fixture.h"
+#include "tests/vantrel/documents/second_process.h"
+
+#include <filesystem>
+
+#include "vantrel/documents/dom.h"
+
+namespace vantrel {
+namespace {
+
+class Saving : public DocumentTest {
+protected:
+    std::wstring path() const { return directory.path(L"site.xml"); }
+    std::string file() const { return directory.read(L"site.xml"); }
+    bool lock() const { return get(doc, &IQorDocument::lockFile); }
+    long locked() const { return get(doc, &IQorDocument::get_locked); }
+    bool othersCanWrite() const { return openForWriting(path()) != nullptr; }
+    long fileCount() const {
+        return std::distance(std::filesystem::directory_iterator(directory.path()), {});
+    }
+
+    void edit() const {
+        root().setAttribute(L"title", L"edited");
+        call(doc, &IQorDocument::put_modified, 1);
+    }
+
+    // As another program would, and surely at another time.
+    void changeFile(std::wstring_view attributes) const {
+        writeFile(L"site.xml", siteXml(L"", attributes));
+        const FILETIME longAgo{.dwHighDateTime = 30'000'000};
+        SetFileTime(openForWriting(path()).get(), nullptr, nullptr, &longAgo);
+    }
+
+    // In the second process: has the file as a locked document until it is killed.
+    void playLockHolder() {
+        const std::optional<std::wstring> shared = SecondProcess::argument();
+        if (!shared) return;
+        doc = newDocument();
+        require(get(doc, &IQorDocument::load, *shared) && lock(), E_FAIL);
+        SecondProcess::readyAndWait();
+    }
+};
+
+TEST_F(Saving, WritesTheDomWithItsCountersAndNextBuild) {
+    open(L"<a/>", L"build='7'");
+    edit();
+    get(doc, &IQorDocument::getElementGID, create(L"unused"));
+
+    EXPECT_EQ(save(), 1);
+    EXPECT_THAT(file(), AllOf(HasSubstr("edited"), HasSubstr("build=\"8\""), HasSubstr("maxid=\"00000005\""),
+                              HasSubstr("maxgid=\"0002\"")));
+    EXPECT_EQ(get(doc, &IQorDocument::get_build), 8);
+    EXPECT_EQ(get(doc, &IQorDocument::get_modified), 0);
+    EXPECT_EQ(locked(), 0);
+    EXPECT_EQ(fileCount(), 1);
+
+    call(get(doc, &IQorDocument::get_Object), &IXMLDOMDocument::save, directory.path(L"bare.xml"));
+    EXPECT_EQ(file(), directory.read(L"bare.xml"));
+
+    open(L"");
+    save();
+    EXPECT_THAT(file(), Not(HasSubstr("build")));
+}
+
+TEST_F(Saving, AccentedTextInANonLatinDirectoryComesBackUnchanged) {
+    const std::wstring name = L"\u0441\u0430\u0439\u0442 \u65E5\u672C%41/\u03B1.xml";
+    const std::wstring body = L"<p t='\u00E9t\u00E9'> d\u00E9j\u00E0 &#x20AC;\n</p>";
+    const std::wstring latin = L"<?xml version='1.0' encoding='ISO-8859-1'?>" + siteXml(body);
+    for (const std::string& bytes : {test::toUtf8(siteXml(body)), std::string(latin.begin(), latin.end())}) {
+        doc = newDocument();
+        ASSERT_EQ(get(doc, &IQorDocument::load, directory.write(name, bytes)), 1);
+        ASSERT_EQ(save(), 1);
+        const std::string saved = directory.read(name);
+
+        reload();
+        EXPECT_EQ(find(L"p").attribute(L"t"), L"\u00E9t\u00E9");
+        EXPECT_EQ(find(L"p").text(), L" d\u00E9j\u00E0 \u20AC\n");
+        save();
+        EXPECT_EQ(directory.read(name), saved);
+    }
+}
+
+TEST_F(Saving, TheLockKeepsWritersOutAndOutlastsASave) {
+    open(L"");
+    EXPECT_TRUE(lock());
+    EXPECT_TRUE(lock());
+    edit();
+    EXPECT_EQ(save(), 1);
+    EXPECT_FALSE(othersCanWrite());
+    EXPECT_EQ(locked(), 0);
+
+    call(doc, &IQorDocument::unlockFile);
+    EXPECT_TRUE(othersCanWrite());
+    EXPECT_EQ(locked(), 1);
+
+    EXPECT_TRUE(lock());
+    reload();
+    EXPECT_TRUE(othersCanWrite());
+    EXPECT_EQ(locked(), 0);
+}
+
+TEST_F(Saving, LockedAlsoTellsOfProtectionAndOfAReadOnlyFile) {
+    open(L"");
+    call(doc, &IQorDocument::put_canNotBeModified, VARIANT_BOOL{1});
+    EXPECT_EQ(locked(), 0);
+    call(doc, &IQorDocument::put_canNotBeModified, true);
+    EXPECT_EQ(locked(), 1);
+
+    SetFileAttributesW(path().c_str(), FILE_ATTRIBUTE_READONLY);
+    reload();
+    SetFileAttributesW(path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(get(doc, &IQorDocument::get_canNotBeModified));
+    EXPECT_EQ(locked(), 1);
+}
+
+TEST_F(Saving, LockingAChangedFileReadsItFirst) {
+    open(L"");
+    changeFile(L"title='theirs'");
+    EXPECT_FALSE(lock());
+    EXPECT_EQ(root().attribute(L"title"), L"theirs");
+    EXPECT_EQ(locked(), 1);
+    EXPECT_TRUE(lock());
+}
+
+TEST_F(Saving, AsksTheHostWhileAnotherProcessHoldsTheLock) {
+    playLockHolder();
+    open(L"");
+    const std::string original = file();
+    SecondProcess holder(path());
+    EXPECT_FALSE(lock());
+    EXPECT_EQ(locked(), 1);
+    reload();
+    edit();
+
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(file(), original);
+    EXPECT_EQ(get(doc, &IQorDocument::get_modified), 1);
+
+    int asked = 0;
+    host.onEvent(L"onCantSaveDocument", [&](const Ptr<IDispatch>& event) {
+        EXPECT_TRUE(com::sameObject(com::getProperty(event, L"document").toObject(), doc));
+        if (++asked == 3) holder.kill();
+        com::putProperty(event, L"retry", asked <= 3);
+    });
+    EXPECT_EQ(save(), 1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_THAT(file(), HasSubstr("edited"));
+}
+
+TEST_F(Saving, AKilledProcessLeavesAWholeFile) {
+    if (const std::optional<std::wstring> shared = SecondProcess::argument()) {
+        doc = newDocument();
+        get(doc, &IQorDocument::load, *shared);
+        while (save()) SecondProcess::ready();
+        return;
+    }
+    std::wstring pages;
+    constexpr std::size_t pageCount = 20;
+    for (std::size_t page = 0; page < pageCount; ++page) pages += L"<page/>";
+    open(pages, L"build='1'");
+
+    // A small file is saved in a moment, so the kills fall on every step of the save.
+    for (int round = 0; round < 40; ++round) {
+        const long build = get(doc, &IQorDocument::get_build);
+        SecondProcess saver(path());
+        Sleep(round % 20);
+        saver.kill();
+        ASSERT_EQ(doc->reload(), S_OK)
+            << "round " << round << (directory.exists(L"site.xml") ? "" : ": no file");
+        ASSERT_EQ(root().select(L"page").size(), pageCount);
+        ASSERT_GT(get(doc, &IQorDocument::get_build), build);
+    }
+}
+
+TEST_F(Saving, AReaderThatPreventsTheSwapSeesTheFileWrittenInPlace) {
+    open(L"<long>" + std::wstring(500, L'x') + L"</long>");
+    const FileHandle reader(CreateFileW(path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr));
+    for (const char* change : {"longer", "shorter"}) {
+        EXPECT_EQ(save(), 1);
+        EXPECT_EQ(file(), bytesOf(get(doc, &IQorDocument::get_Object))) << change;
+        EXPECT_EQ(GetFileSize(reader.get(), nullptr), file().size());
+        EXPECT_EQ(fileCount(), 1);
+        find(L"long").removeChildren();
+    }
+}
+
+TEST_F(Saving, AFailedWriteLeavesTheFileTheLockAndTheGeneratedTrees) {
+    open(L"<home xml:lang='fr'/>", L"build='3'");
+    const std::string original = file();
+    lock();
+    const xml::Element toc = get(doc, &IQorDocument::getToc, Bstr(L"main"), Bstr(L"fr"), false);
+    root().setAttribute(L"undeclared:prefix", L"cannot be written");
+
+    long ok = 1;
+    EXPECT_TRUE(FAILED(doc->save(&ok)));
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(file(), original);
+    EXPECT_EQ(fileCount(), 1);
+    EXPECT_FALSE(othersCanWrite());
+    EXPECT_TRUE(toc.parent() == meta());
+
+    root().removeAttribute(L"undeclared:prefix");
+    EXPECT_EQ(save(), 1);
+    EXPECT_THAT(file(), AllOf(HasSubstr("build=\"4\""), Not(HasSubstr("tocRoot"))));
+    EXPECT_TRUE(toc.parent() == meta());
+}
+
+TEST_F(Saving, WhatTheHostLoadsWhileItIsAskedIsNotWrittenOverTheFile) {
+    open(L"");
+    const std::string original = file();
+    FileHandle writer = openForWriting(path());
+    host.onEvent(L"onCantSaveDocument", [&](const Ptr<IDispatch>& event) {
+        writer.reset();
+        get(doc, &IQorDocument::load, writeFile(L"other.xml", L"<other/>"));
+        com::putProperty(event, L"retry", true);
+    });
+    EXPECT_FAILS(save(), E_UNEXPECTED);
+    EXPECT_EQ(file(), original);
+}
+
+// The document has the lock and unsaved edits, and its save cannot open the file. As nobody can take a locked
+// file, the document has a relative path and the current directory moves away.
+class BlockedSave : public Saving {
+protected:
+    BlockedSave() {
+        open(L"");
+        unblock();
+        get(doc, &IQorDocument::load, Bstr(L"./site.xml"));
+        lock();
+        edit();
+        block();
+    }
+    ~BlockedSave() override { block(); }
+
+    void block() const { std::filesystem::current_path(elsewhere_); }
+    void unblock() const { std::filesystem::current_path(directory.path()); }
+
+private:
+    const std::filesystem::path elsewhere_ = std::filesystem::current_path();
+};
+
+TEST_F(BlockedSave, TakesTheLockAgainWhenTheHostDeclinesOrFails) {
+    host.during(L"createEventObject", [&] { unblock(); });
+    EXPECT_EQ(save(), 0);
+    EXPECT_FALSE(othersCanWrite());
+
+    block();
+    host.fails(L"fireEvent", E_ABORT);
+    EXPECT_FAILS(save(), E_ABORT);
+    EXPECT_FALSE(othersCanWrite());
+    EXPECT_EQ(locked(), 0);
+}
+
+TEST_F(BlockedSave, KeepsTheEditsAndNotTheLockWhenTheFileHasChanged) {
+    host.during(L"createEventObject", [&] {
+        unblock();
+        changeFile(L"title='theirs'");
+    });
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(root().attribute(L"title"), L"edited");
+    EXPECT_EQ(get(doc, &IQorDocument::get_modified), 1);
+    EXPECT_EQ(locked(), 1);
+    EXPECT_TRUE(othersCanWrite());
+}
+
+}  // namespace
+}  // namespace vantrel
