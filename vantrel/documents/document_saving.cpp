@@ -42,18 +42,17 @@ void document::writeFile(State& state, long& written) {
         if (wasHeld) relock(state);
     });
     FileHandle file = waitUntilWritable(state);
-    if (!file) return;
-
-    state.ids.storeCounters(state.meta);
-    const long build = nextBuild(state.build);
-    if (state.build != 0) root().setAttribute(L"build", build);
-
     com::Finally restoreTocs([&] { reattachTocs(state); });
     detachTocs(state);
-    replaceFileContent(state.path, std::move(file), bytesOf(dom_));
-    written = 1;
-    state.build = build;
-    fileTime_ = lastWriteTime(state.path);
+    if (file) {
+        state.ids.storeCounters(state.meta);
+        const long build = nextBuild(state.build);
+        if (state.build != 0) root().setAttribute(L"build", build);
+        replaceFileContent(state.path, std::move(file), bytesOf(dom_));
+        written = 1;
+        state.build = build;
+        fileTime_ = lastWriteTime(state.path);
+    }
     restoreTocs.dismiss();
     reattachTocs(state);
 }
