@@ -38,9 +38,10 @@ Element BlockLookup::pivotOf(const Element& element) {
     const std::optional<std::wstring> language = languageOf(root_);
     if (!language || languageOf(element) != language) return nullptr;
 
-    for (Element current = element; languageOf(current) == language; current = current.parentElement()) {
+    for (Element current = element; current; current = current.parentElement()) {
         const std::optional<std::wstring> gid = current.optionalAttribute(L"qor:gid");
         if (Element block = gid ? find(L"srcGID", *gid) : nullptr) return block;
+        if (current.hasAttribute(L"xml:lang") && languageOf(current.parentElement()) != language) break;
     }
     return root_;
 }

@@ -162,6 +162,19 @@ TEST_F(NewLocalToc, LooksIntoAnUnchangedElementOnlyWhenItIsMarked) {
     EXPECT_EQ(outline(newLocalToc(document)), L"d B[print] C a");
 }
 
+TEST_F(NewLocalToc, ABlockOutlivesAChangeOfItsDefinition) {
+    const Document document = loadSite(L"<page title='a'/><leaflet title='b'/>");
+    newLocalToc(document);
+    rewrite(get(get(model, &IModel::getComponent, L"urn:t"), &IComponent::get_document),
+            componentXml(
+                L"t",
+                L"<elementDefinition name='page'/>"
+                L"<elementDefinition name='leaflet'><toc name='map' title='@title'/></elementDefinition>"));
+    set(document, L"b", L"title", L"B");
+    EXPECT_EQ(outline(newLocalToc(document)), L"a B");
+    EXPECT_EQ(titled(newLocalToc(document), L"B").attribute(L"active"), L"false");
+}
+
 TEST_F(NewLocalToc, DropsTheBlockOfAnElementThatLeftTheSiteOrItsId) {
     const Document document =
         loadSite(L"<page title='a'/><page title='b'/>", L"0001", L"<home xml:lang='fr' title='fr'/>");

@@ -95,6 +95,8 @@ TEST_F(Queries, ThePivotIsTheNearestBlockInTheSameLanguage) {
         EXPECT_EQ(pivot(root, L"outside"), root);
         EXPECT_FALSE(pivot(root, L"german"));
     }
+    insert(own, find(own, L"german"), L"group", L"quoted").setAttribute(L"xml:lang", L"en");
+    EXPECT_EQ(pivot(localToc(own), L"quoted"), localToc(own));
     EXPECT_FALSE(pivot(nullptr, L"a"));
     EXPECT_FAILS(pivot(localToc(own), L"missing"), E_INVALIDARG);
 
