@@ -26,7 +26,10 @@ HRESULT docManager::getNewDocument(IQorDocument** out) {
         require(out, E_POINTER);
         const Ptr<IQorDocument> made = make<document>();
         byId_[get(made, &IQorDocument::get_docId)] = made;
-        if (const Ptr<IXMLDOMDocument> dom = get(made, &IQorDocument::get_Object)) byDom_[dom] = made;
+        if (const Ptr<IXMLDOMDocument> dom = get(made, &IQorDocument::get_Object)) {
+            byDom_[dom] = made;
+            current_.insert(dom);
+        }
         return made;
     });
 }
@@ -44,7 +47,9 @@ HRESULT docManager::removeDocument(IQorDocument* removed) {
         // The document's end may call back, so it must come after the maps have changed.
         const Ptr<IQorDocument> kept = removed;
         byId_.extract(get(kept, &IQorDocument::get_docId));
-        byDom_.extract(get(kept, &IQorDocument::get_Object));
+        const Ptr<IXMLDOMDocument> dom = get(kept, &IQorDocument::get_Object);
+        current_.erase(dom);
+        byDom_.extract(dom);
     });
 }
 
@@ -55,8 +60,18 @@ HRESULT docManager::get_selectionNamespaces(BSTR* out) {
 HRESULT docManager::put_selectionNamespaces(BSTR value) {
     return guard([&] {
         selectionNamespaces_ = com::view(value);
-        for (const auto& entry : byDom_) setSelectionNamespaces(entry.first, selectionNamespaces_);
+        for (const auto& dom : current_) setSelectionNamespaces(dom, selectionNamespaces_);
     });
+}
+
+void docManager::postpone(const Ptr<IQorDocument>& postponed) {
+    current_.erase(get(postponed, &IQorDocument::get_Object));
+}
+
+void docManager::catchUp() {
+    for (const auto& [dom, owner] : byDom_) {
+        if (current_.insert(dom).second) setSelectionNamespaces(dom, selectionNamespaces_);
+    }
 }
 
 }  // namespace vantrel

@@ -18,11 +18,18 @@ public:
     STDMETHODIMP get_selectionNamespaces(BSTR* out) override;
     STDMETHODIMP put_selectionNamespaces(BSTR value) override;
 
+    // Each component brings a prefix, and giving each to all the files before it would make loading an
+    // application cubic. A postponed document gets new selection namespaces only when it catches up.
+    void postpone(const Ptr<IQorDocument>& postponed);
+    void catchUp();
+
 private:
     Ptr<IQorDocument> ownerOf(IXMLDOMElement* element) const;
 
     std::map<Bstr, Ptr<IQorDocument>> byId_;
     IdentityMap<IXMLDOMDocument, Ptr<IQorDocument>> byDom_;
+    // The DOMs that are not postponed.
+    IdentitySet<IXMLDOMDocument> current_;
     std::wstring selectionNamespaces_ = concat(L"xmlns:", ns::systemPrefix, L"='", ns::system, L"'");
 };
 

@@ -92,6 +92,7 @@ private:
 
     void requireInitialized() const { require(state_, E_UNEXPECTED); }
     void restart();
+    void scan(const std::wstring& root);
     Ptr<IDocManager> documents();
     HRESULT dump(BSTR lang, BSTR arrayName, bool ThesaurusEntry::*flag, BSTR* out);
 

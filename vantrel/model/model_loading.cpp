@@ -1,5 +1,6 @@
 // The members of the model that load the application and keep it up to date.
 #include "vantrel/documents/directories.h"
+#include "vantrel/documents/doc_manager.h"
 #include "vantrel/foundation/conversions.h"
 #include "vantrel/model/component.h"
 #include "vantrel/model/model.h"
@@ -19,17 +20,29 @@ std::vector<Bstr> directoriesIn(const Bstr& directory) {
 
 HRESULT model::loadComponents(BSTR baseUrl, VARIANT_BOOL realize) {
     return guard([&] {
-        const std::wstring root = urlToPath(com::view(baseUrl)) + L"\\application";
         if (!application().empty()) restart();
-        for (const Bstr& path : directoriesIn(root + L"\\components")) com::check(loadComponent(path.get()));
-        for (const Bstr& format : directoriesIn(root + L"\\themes")) {
-            for (const Bstr& path : directoriesIn(format)) com::check(loadTheme(path.get()));
-        }
+        scan(urlToPath(com::view(baseUrl)) + L"\\application");
         if (realize != VARIANT_TRUE) return;
         application().components().realizeAll();
         application().themes().realizeAll();
         for (LazyIndex* index : catalog().definitions.all()) flush(*index);
     });
+}
+
+void model::scan(const std::wstring& root) {
+    const Ptr<docManager> manager = com::implementation<docManager>(documents());
+    const com::Finally catchUp([&] { manager->catchUp(); });
+    const auto load = [&](auto& files, const auto& file, const Bstr& path) {
+        files.load(file, path);
+        // One that was unreadable, or is destroyed already, has no document.
+        Ptr<IQorDocument> source;
+        if (SUCCEEDED(file->get_document(source.put()))) manager->postpone(source);
+    };
+    for (const Bstr& path : directoriesIn(root + L"\\components"))
+        load(withDom().components(), make<component>(), path);
+    for (const Bstr& format : directoriesIn(root + L"\\themes")) {
+        for (const Bstr& path : directoriesIn(format)) load(withDom().themes(), make<theme>(), path);
+    }
 }
 
 // The host's documents outlive the application that they were loaded under.

@@ -1,11 +1,24 @@
 #include "platform/xmldom/core/selection_namespaces.h"
 
+#include <mutex>
+
 #include "platform/xmldom/core/entities.h"
 #include "platform/xmldom/core/names.h"
 
 namespace xmldom {
 
-SelectionNamespaces::SelectionNamespaces(StringView declarations) : text_(declarations) {
+// Callers give one long list to many documents in a row, which then share it.
+SelectionNamespaces::SelectionNamespaces(StringView declarations) {
+    static std::mutex mutex;
+    static std::weak_ptr<const Table> latest;
+    const std::scoped_lock lock(mutex);
+    table_ = latest.lock();
+    if (!table_ || table_->text != declarations)
+        latest = table_ = std::make_shared<Table>(read(declarations));
+}
+
+SelectionNamespaces::Table SelectionNamespaces::read(StringView declarations) {
+    Table table{.text = String(declarations)};
     Scanner in(declarations);
     Entities predefined;
     for (in.skipSpace(); !in.atEnd();) {
@@ -16,15 +29,16 @@ SelectionNamespaces::SelectionNamespaces(StringView declarations) : text_(declar
         predefined.readAttributeValue(in, uri);
         const StringView prefix = declaredPrefix(name);
         if (!isLegalBinding(prefix, uri)) in.fail(quoted(name) + u" cannot have this value.");
-        if (!uris_.emplace(prefix, uri).second) in.fail(quoted(name) + u" is declared twice.");
+        if (!table.uris.emplace(prefix, uri).second) in.fail(quoted(name) + u" is declared twice.");
         if (!in.atEnd()) in.expectSpace();
     }
+    return table;
 }
 
 std::optional<StringView> SelectionNamespaces::find(StringView prefix) const {
     if (prefix == u"xml") return xmlNamespace;
-    const auto found = uris_.find(prefix);
-    if (found == uris_.end()) return std::nullopt;
+    const auto found = table_->uris.find(prefix);
+    if (found == table_->uris.end()) return std::nullopt;
     return found->second;
 }
 

@@ -64,6 +64,25 @@ TEST_F(LoadingTest, ASecondLoadStartsAfreshButKeepsTheHostsDocuments) {
     EXPECT_EQ(host.events().size(), 3U);
 }
 
+TEST_F(LoadingTest, EveryDocumentLearnsThePrefixesOfTheScan) {
+    const auto knowsAll = [](const Ptr<IQorDocument>& each) {
+        return guard([&] { xml::rootOf(each).select(L"a:x | b:x | blue:x"); });
+    };
+    const Ptr<IQorDocument> site = loadDocument(L"<site/>");
+    writeComponent(L"a", L"");
+    writeComponent(L"b", L"");
+    writeTheme(L"HTML", L"blue", L"");
+    HRESULT duringTheScan = E_FAIL;
+    host.onEvent(L"onThemeCompiled", [&](const Ptr<IDispatch>&) { duringTheScan = knowsAll(site); });
+    loadApplication();
+    EXPECT_OK(duringTheScan);
+
+    const Ptr<IQorDocument> source = sourceOf(get(model, &IModel::getComponent, Bstr(L"urn:a")));
+    EXPECT_OK(knowsAll(source));
+    call(model, &IModel::registerNamespace, Bstr(L"urn:late"), Bstr(L"late"));
+    EXPECT_THAT(xml::rootOf(source).select(L"late:x"), IsEmpty());
+}
+
 TEST_F(LoadingTest, RealizesOnlyForExactlyTrue) {
     writeComponent(
         L"a", L"<elementDefinition name='e' siteMapFolder='f'><attribute name='x'/></elementDefinition>");
@@ -135,6 +154,21 @@ TEST_F(LoadingTest, AFailedRefreshKeepsWhatItDidNotTry) {
     EXPECT_OK(model->updateAll(VARIANT_FALSE));
     EXPECT_THAT(host.events(),
                 ElementsAre(L"onComponentCompiled", L"onComponentCompiled", L"onThemeCompiled"));
+}
+
+TEST_F(LoadingTest, ACompileThatBrokeOffTakesNothingOfOthersWithIt) {
+    const std::wstring declarations = L"<render name='r' format='HTML'/><folder name='f'/>";
+    loadComponent(L"a", declarations);
+    const Ptr<IQorDocument> source = sourceOf(loadComponent(L"b", L""));
+    rewrite(source, componentXml(L"b", declarations + L"<custom name='unknown:c'/>"));
+    // After the recompile line comes the warning about the prefix.
+    host.failCall(2, E_ABORT);
+    EXPECT_HR(model->updateAll(VARIANT_FALSE), E_ABORT);
+
+    rewrite(source, componentXml(L"b", L""));
+    EXPECT_EQ(namespaces(), L"urn:a urn:b");
+    EXPECT_EQ(namesOf(get(model, &IModel::getRenders, Bstr(L"HTML"))), L"r");
+    EXPECT_EQ(namesOf(get(model, &IModel::get_siteMapFolders)), L"f");
 }
 
 TEST_F(LoadingTest, AFileThatIsOutOfDateWhenItsDomIsReleasedIsIndexedInFull) {
