@@ -5,15 +5,9 @@
 #include <memory>
 
 #include "tests/support/testing.h"
-#include "vantrel/foundation/interfaces.h"
+#include "tests/vantrel/support/script_object.h"
 
 namespace vantrel {
-
-using Arguments = std::vector<Variant>;
-
-// An automation object with whatever members its handler knows. A put passes the value as its argument.
-using MemberHandler = std::function<Variant(const std::wstring& member, WORD flags, const Arguments&)>;
-Ptr<IDispatchEx> makeScriptObject(MemberHandler handler);
 
 // Members are named as the host contract names them: "dump", "Album", "copyElement", "dialogs", "alert" ...
 // Reads and writes of an event object's properties are the members "event.<property>".

@@ -1,0 +1,53 @@
+#include "bench/host.h"
+#include "bench/samples.h"
+#include "bench/subjects.h"
+
+namespace vantrel::bench {
+namespace {
+
+void timeBareDom(const std::wstring& path, Times& times) {
+    const auto dom = newDom();
+    times.once("bare load", [&] { load(dom, path); });
+    times.once("bare save", [&] { call(dom, &IXMLDOMDocument::save, path); });
+}
+
+void timeQueries(const Ptr<IQorDocument>& document, Times& times) {
+    const Bstr lang = L"en";
+    verify(get(document, &IQorDocument::getFirstLang) == lang, "the site");
+    times.each("site queries, no change", [&] {
+        get(document, &IQorDocument::getSites);
+        get(document, &IQorDocument::getSite, lang);
+    });
+    times.each("zone queries, no change", [&] {
+        get(document, &IQorDocument::getZones);
+        get(document, &IQorDocument::getLangs);
+    });
+}
+
+void trial(int size, Times& times) {
+    const test::TempDirectory directory;
+    const std::wstring path = writeFlatSite(directory, size);
+    timeBareDom(path, times);
+
+    const Host host;
+    const Ptr<IQorDocument> document = host.newDocument();
+    times.once("load", [&] { load(document, path); });
+    verify(get(document, &IQorDocument::nodeFromID, idOf(size - 1), true) != nullptr, "the stored ids");
+    times.once("save", [&] { verify(get(document, &IQorDocument::save), "the document to be saved"); });
+    timeQueries(document, times);
+}
+
+}  // namespace
+
+void measureDocument(Table& table) {
+    table.heading("document: 100,000 elements with ids");
+    const Growth growth = measureGrowth(elementsOfLargeSite, trial);
+    const Times& times = growth.full;
+    table.ratio("load, against the bare DOM", times["load"], times["bare load"], 2);
+    table.linear(growth, "load");
+    table.ratio("save, against the bare DOM", times["save"], times["bare save"], 1.5);
+    table.constant(growth, "site queries, no change");
+    table.constant(growth, "zone queries, no change");
+}
+
+}  // namespace vantrel::bench
