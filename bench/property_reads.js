@@ -20,6 +20,7 @@ var objects = {
 function time(owner, property) {
     var reads = new Array(READS_PER_PASS + 1).join("value = object." + property + ";");
     var loop = new Function("object", "var value; for (var i = 0; i < " + PASSES + "; i++) {" + reads + "}");
+    if (typeof objects[owner][property] === "undefined") throw new Error("no property " + property);
     var start = new Date();
     loop(objects[owner]);
     WScript.Echo((new Date() - start) / 1000 / PASSES / READS_PER_PASS + " " + owner + "." + property);
