@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace com::detail {
 namespace {
@@ -33,6 +34,15 @@ private:
 
 MemberIds memberIds;
 
+// JScript has one null, which type information does not take for an object. The copies own nothing.
+std::vector<VARIANT> withNullObjects(const DISPPARAMS& parameters) {
+    std::vector<VARIANT> arguments(parameters.rgvarg, parameters.rgvarg + parameters.cArgs);
+    for (VARIANT& argument : arguments) {
+        if (argument.vt == VT_NULL) argument = Variant(Ptr<IDispatch>()).detach();
+    }
+    return arguments;
+}
+
 }  // namespace
 
 HRESULT getTypeInfoCount(UINT* count) noexcept {
@@ -62,7 +72,17 @@ HRESULT invoke(TypeInfoSource source, IDispatch* self, DISPID member, WORD flags
         if (member == DISPID_NEWENUM && flags == DISPATCH_METHOD) flags |= DISPATCH_PROPERTYGET;
         // A script may drop its last reference from a handler that this very call runs.
         const Ptr<IDispatch> alive = self;
-        return source()->Invoke(self, member, flags, parameters, result, exception, badArgument);
+        const auto attempt = [&](DISPPARAMS given) {
+            return source()->Invoke(self, member, flags, &given, result, exception, badArgument);
+        };
+        // A mismatch means that the member has not run: its own failures come as DISP_E_EXCEPTION.
+        const HRESULT outcome = attempt(*parameters);
+        if (outcome != DISP_E_TYPEMISMATCH) return outcome;
+        std::vector<VARIANT> arguments = withNullObjects(*parameters);
+        DISPPARAMS second = *parameters;
+        second.rgvarg = arguments.data();
+        const HRESULT retried = attempt(second);
+        return SUCCEEDED(retried) || retried == DISP_E_EXCEPTION ? retried : outcome;
     });
 }
 

@@ -137,3 +137,23 @@ modelTest("a handler may throw, or destroy the model", function (model, host) {
     host.handlers.onComponentCompiled = function () { model.destroy(); };
     fails(0x8000ffff, function () { model.loadComponents(tempDirectory); });
 });
+
+modelTest("null stands for a missing object, but not for a string", function (model, host) {
+    model.initialize(host.context, null, null);
+    model.loadComponent(tempDirectory);
+    equal(host.lines.length, 0);
+    equal(model.getDefinition(null), null);
+    fails(0x80020005, function () { model.loadComponent(null); });
+
+    var document = loadDocument(model, "site.xml", "<site/>");
+    document.subsitesDescriptor = { initialize: function () {} };
+    document.subsitesDescriptor = null;
+    equal(document.subsitesDescriptor, null);
+
+    // A mismatch inside the member is not mistaken for one of its arguments.
+    var calls = 0;
+    host.context.isValidZoneName = function () { calls++; return "perhaps"; };
+    document = loadDocument(model, "zones.xml", "<page zone='a'/>");
+    fails(0x80020005, function () { document.getZones(); });
+    equal(calls, 1);
+});
