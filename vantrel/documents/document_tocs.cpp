@@ -21,7 +21,7 @@ HRESULT document::withTocs(Body&& body) noexcept {
         if (!tocs) {
             state.tocManager = tocs = std::make_shared<TocManager>(*this);
             // A failure comes up again in the requests that depend on the flags.
-            guard([&] { tocs->loadSubsiteFlags(); });
+            guard([&] { tocs->requireSubsiteFlags(); });
         }
         return body(*tocs);
     });
@@ -64,7 +64,7 @@ HRESULT document::getTocBlock(BSTR name, BSTR lang, BSTR sourceId, IXMLDOMElemen
 }
 
 HRESULT document::getTocPivot(IXMLDOMElement* tocRoot, IXMLDOMElement* element, IXMLDOMElement** out) {
-    return askTocs(out, [&](TocManager& tocs) { return tocs.getPivot(tocRoot, element); });
+    return askTocs(out, [&](TocManager& tocs) { return tocs.getTocPivot(tocRoot, element); });
 }
 
 HRESULT document::getPivotInToc(BSTR name, BSTR lang, IXMLDOMElement* element, VARIANT_BOOL global,
@@ -85,7 +85,7 @@ HRESULT document::getPivotInFilteredToc(BSTR name, BSTR lang, BSTR media, IXMLDO
 HRESULT document::buildTocLabel(ITocEntry* entry, IXMLDOMElement* element, BSTR* out) {
     return askTocs(out, [&](TocManager& tocs) {
         require(entry, E_INVALIDARG);
-        return tocs.buildLabel(entry, element);
+        return tocs.buildTocLabel(entry, element);
     });
 }
 
@@ -96,6 +96,8 @@ HRESULT document::isHidden(IXMLDOMElement* element, VARIANT_BOOL* out) {
 HRESULT document::isInMedia(IXMLDOMElement* element, BSTR media, VARIANT_BOOL* out) {
     return askTocs(out, [&](TocManager& tocs) {
         const MediasMask mask = tocs.getVisibility(xml::argument(element)).mask;
+        // Asking registers the name for good.
+        require(out, E_POINTER);
         return (mask & mediaNameToBit(media)) != 0;
     });
 }

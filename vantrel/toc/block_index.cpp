@@ -12,18 +12,18 @@ std::optional<BlockIndex::Origin> BlockIndex::originOf(const Element& block) con
     return origin ? std::optional(*origin) : std::nullopt;
 }
 
-void BlockIndex::takeOut(const xml::Node& node) {
+void BlockIndex::detachBlock(const xml::Node& node) {
     node.detach();
-    if (const Element block = node.toElement()) takenOut_.try_emplace(com::identity(block), block);
+    if (const Element block = node.toElement()) detachedSet_.try_emplace(com::identity(block), block);
 }
 
-void BlockIndex::takeOutChildren(const Element& parent) {
-    while (const xml::Node child = parent.firstChild()) takeOut(child);
+void BlockIndex::detachChildren(const Element& parent) {
+    while (const xml::Node child = parent.firstChild()) detachBlock(child);
 }
 
 std::vector<Element> BlockIndex::unplaced() const {
     std::vector<Element> blocks;
-    for (const auto& [identity, block] : takenOut_) {
+    for (const auto& [identity, block] : detachedSet_) {
         if (!block.parent()) blocks.push_back(block);
     }
     return blocks;
@@ -32,7 +32,7 @@ std::vector<Element> BlockIndex::unplaced() const {
 bool BlockIndex::forgetUnplaced() {
     std::vector<Element> pending = unplaced();
     // Not clear(), which would cost every later build as much as the largest one.
-    takenOut_ = decltype(takenOut_)();
+    detachedSet_ = decltype(detachedSet_)();
 
     bool allKnown = true;
     while (!pending.empty()) {

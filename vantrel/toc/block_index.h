@@ -28,8 +28,8 @@ public:
     // Nothing for an element that was not obtained here.
     std::optional<Origin> originOf(const Element& block) const;
 
-    void takeOut(const xml::Node& node);
-    void takeOutChildren(const Element& parent);
+    void detachBlock(const xml::Node& node);
+    void detachChildren(const Element& parent);
     // The blocks taken out and not put back. A build that fails leaves its own to the next one.
     std::vector<Element> unplaced() const;
     // With all that is below them. False when one of those was unknown.
@@ -40,7 +40,7 @@ private:
 
     std::unordered_map<std::wstring, Element> blocks_;
     ElementMap<Origin> origins_;
-    std::unordered_map<IUnknown*, Element> takenOut_;
+    std::unordered_map<IUnknown*, Element> detachedSet_;
 };
 
 }  // namespace vantrel::toc

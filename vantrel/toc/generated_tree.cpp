@@ -2,6 +2,12 @@
 
 namespace vantrel::toc {
 
+BlockLookup& GeneratedTree::lookup() {
+    // What an earlier search found does not hold while the tree is changing.
+    if (building_) lookup_ = BlockLookup(root_);
+    return lookup_;
+}
+
 void GeneratedTree::ensureRoot(const wchar_t* name, std::initializer_list<Attribute> attributes) {
     if (root_) return;
     const Element meta = source().meta();
@@ -29,7 +35,6 @@ void GeneratedTree::build(const std::function<void()>& body) {
     building_ = true;
     complete_ = false;
     ++context_.runningBuilds;
-    lookup_ = BlockLookup(root_);
     const com::Finally leave([this] {
         building_ = false;
         --context_.runningBuilds;

@@ -15,7 +15,7 @@ public:
 
     // Null before the first request.
     const Element& root() const { return root_; }
-    BlockLookup& lookup() { return lookup_; }
+    BlockLookup& lookup();
 
     // Counts the complete builds. A tree made from this one compares it to know when to follow.
     unsigned version() const { return version_; }

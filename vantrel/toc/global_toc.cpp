@@ -10,7 +10,7 @@ void GlobalToc::refresh() {
         local_.refresh();
         if (local_.version() == localVersion_) return;
         // Only one place is remembered.
-        if (ownCalls_ <= 1) return build([&] { replaceOwnPart(); });
+        if (ownCalls_ <= 1) return build([&] { refreshOwnPart(); });
     }
     build([&] { rebuild(date); });
 }
@@ -25,31 +25,33 @@ void GlobalToc::rebuild(double date) {
     ownCalls_ = 0;
     localVersion_ = 0;
 
-    mergeSubsite(subsites().rootGID(), {root(), nullptr, {}});
+    mergeSubsite(subsites().getRootSubsiteGID(), {root(), nullptr, {}});
     if (ownCalls_ > 0) own_.endAfter(ownLast_);
     subsitesDate_ = date;
 }
 
-void GlobalToc::replaceOwnPart() {
+void GlobalToc::refreshOwnPart() {
     const unsigned version = local_.version();
     own_.clear();
     chain_ = own_.chain;
-    chain_.expand(subsites().ownGID(), [&] {
+    chain_.expand(subsites().ownSubsiteGID(), [&] {
         mergeChildren(local_.root(), true, {own_.parent, own_.next, ownInherited_ & subsites().ownFlags()});
     });
     localVersion_ = version;
 }
 
 void GlobalToc::mergeSubsite(const std::wstring& gid, const Target& target) {
-    if (gid == subsites().ownGID()) return mergeOwnSubsite(target);
+    if (gid == subsites().ownSubsiteGID()) return mergeOwnSubsite(target);
     chain_.expand(gid, [&] {
-        if (const Element toc = subsites().localToc(gid, key_)) merge(toc, false, target);
+        if (const Element toc = subsites().callGetSubsiteLocalToc(gid, key_)) {
+            mergeIntoGlobalToc(toc, false, target);
+        }
     });
 }
 
 void GlobalToc::mergeOwnSubsite(const Target& target) {
     const CallChain callers = chain_;
-    chain_.expand(subsites().ownGID(), [&] {
+    chain_.expand(subsites().ownSubsiteGID(), [&] {
         local_.refresh();
         localVersion_ = local_.version();
         own_ = OwnPart::startingIn(target.parent, callers);
@@ -60,14 +62,14 @@ void GlobalToc::mergeOwnSubsite(const Target& target) {
     });
 }
 
-void GlobalToc::merge(const Element& block, bool isOwn, const Target& target) {
+void GlobalToc::mergeIntoGlobalToc(const Element& block, bool isOwn, const Target& target) {
     const xml::Name name = block.name();
     const MediasForm form = isOwn ? MediasForm::mask : MediasForm::names;
     if (name.is(ns::system, L"tocRoot")) {
         mergeChildren(block, isOwn, target);
     } else if (name.is(ns::system, L"tocBlock")) {
         const Visibility visibility = readVisibility(block, form) & target.inherited;
-        const Element copy = copyOf(block, isOwn, visibility);
+        const Element copy = copyBlockForGlobal(block, isOwn, visibility);
         target.parent.insertBefore(copy, target.before);
         mergeChildren(block, isOwn, {copy, nullptr, {visibility.mask, target.inherited.hidden}});
     } else if (name.is(ns::system, L"subsiteTocBlock") && block.hasAttribute(L"subsiteGID")) {
@@ -79,10 +81,10 @@ void GlobalToc::merge(const Element& block, bool isOwn, const Target& target) {
 
 void GlobalToc::mergeChildren(const Element& block, bool isOwn, const Target& target) {
     com::requireStack();
-    for (const Element& child : block.children()) merge(child, isOwn, target);
+    for (const Element& child : block.children()) mergeIntoGlobalToc(child, isOwn, target);
 }
 
-Element GlobalToc::copyOf(const Element& block, bool isOwn, Visibility visibility) const {
+Element GlobalToc::copyBlockForGlobal(const Element& block, bool isOwn, Visibility visibility) const {
     const Element copy = source().create(L"qor:tocBlock");
     copyAttributes(block, copy, {L"hidden", L"medias", L"lastBuild"});
     // An id means nothing outside its document.

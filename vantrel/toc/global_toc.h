@@ -26,12 +26,12 @@ private:
     };
 
     void rebuild(double date);
-    void replaceOwnPart();
+    void refreshOwnPart();
     void mergeSubsite(const std::wstring& gid, const Target& target);
     void mergeOwnSubsite(const Target& target);
-    void merge(const Element& block, bool isOwn, const Target& target);
+    void mergeIntoGlobalToc(const Element& block, bool isOwn, const Target& target);
     void mergeChildren(const Element& block, bool isOwn, const Target& target);
-    Element copyOf(const Element& block, bool isOwn, Visibility visibility) const;
+    Element copyBlockForGlobal(const Element& block, bool isOwn, Visibility visibility) const;
 
     TocKey key_;
     LocalToc& local_;

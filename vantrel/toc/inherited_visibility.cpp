@@ -28,8 +28,9 @@ std::optional<Visibility> apply(const Element& block, Visibility imposed) {
     const bool ownMask = effective.mask == own.mask;
     const bool ownHidden = effective.hidden == own.hidden;
     if (effective.mask != current.mask) replaceValue(block, L"medias", formatHex8(effective.mask), ownMask);
-    if (effective.hidden != current.hidden)
+    if (effective.hidden != current.hidden) {
         replaceValue(block, L"hidden", booleanString(effective.hidden), ownHidden);
+    }
     return Visibility{ownMask ? allMedias : effective.mask, !ownHidden};
 }
 
@@ -37,10 +38,10 @@ std::optional<Visibility> apply(const Element& block, Visibility imposed) {
 
 void impose(const Element& block, Visibility imposed) { apply(block, imposed); }
 
-void imposeOnSubtree(const Element& block, Visibility imposed) {
+void applyInherited(const Element& block, Visibility imposed) {
     com::requireStack();
     if (const std::optional<Visibility> inherited = apply(block, imposed)) {
-        for (const Element& child : block.children()) imposeOnSubtree(child, *inherited);
+        for (const Element& child : block.children()) applyInherited(child, *inherited);
     }
 }
 

@@ -10,7 +10,7 @@ namespace vantrel::toc {
 void impose(const Element& block, Visibility imposed);
 
 // A block that is restricted by this passes the restriction on to its children.
-void imposeOnSubtree(const Element& block, Visibility imposed);
+void applyInherited(const Element& block, Visibility imposed);
 
 // For a block whose `medias` and `hidden` have just been given their own values.
 void forgetImposed(const Element& block);

@@ -18,7 +18,7 @@ void LocalToc::refresh() {
     build([&] {
         subsites().requireFlags();
         if (site) {
-            blocks().takeOutChildren(root());
+            blocks().detachChildren(root());
             visit(site, root(), pass);
             require(blocks().forgetUnplaced(), E_FAIL);
         }
@@ -32,6 +32,14 @@ Visibility LocalToc::visibilityOf(const Element& element, double date) {
     return SiteToc::visibilityOf(element, date);
 }
 
+// In either form: a block keeps the one it was written in when `maskMedias` changes.
+bool LocalToc::shows(const Element& block, Visibility visibility) const {
+    const Visibility shown = readVisibility(block, MediasForm::mask);
+    if (shown.hidden != visibility.hidden) return false;
+    return shown.mask == visibility.mask ||
+           maskToMedias(visibility.mask) == block.optionalAttribute(L"medias");
+}
+
 void LocalToc::visit(const Element& element, const Element& parent, const Pass& pass) {
     if (isSubsiteCall(element)) return placeSubsiteBlock(element, parent, pass);
 
@@ -39,11 +47,11 @@ void LocalToc::visit(const Element& element, const Element& parent, const Pass& 
     if (const Ptr<ITocEntry> entry = tocEntryOf(definition, key().name)) {
         placeBlock(element, definition, entry, parent, pass);
     } else if (element != pass.meta) {
-        visitChildren(element, parent, pass);
+        buildLocalTocLevel(element, parent, pass);
     }
 }
 
-void LocalToc::visitChildren(const Element& element, const Element& parent, const Pass& pass) {
+void LocalToc::buildLocalTocLevel(const Element& element, const Element& parent, const Pass& pass) {
     com::requireStack();
     for (const Element& child : element.children()) visit(child, parent, pass);
 }
@@ -73,19 +81,22 @@ void LocalToc::placeBlock(const Element& element, const Definition& definition, 
     const double date = lastBuild ? dateOf(element, definition).value_or(pass.date) : pass.date;
     const Visibility visibility = context().visibility.of(element, definition, pass.date);
     const bool outOfDate = !lastBuild || date > *lastBuild;
-    // A block that keeps its content still follows its ancestors, but only masks are compared.
-    if (!outOfDate && (!context().maskMedias || visibility == readVisibility(block, MediasForm::mask)))
-        return;
+    // A block that keeps its content still follows its ancestors, as long as medias are written as masks.
+    if (!outOfDate && (!context().maskMedias || shows(block, visibility))) return;
 
     writeVisibility(block, visibility);
     writeLastBuild(block, date);
-    if (!outOfDate) return refreshVisibilityBelow(block, pass.date);
+    if (!outOfDate) return refreshSubtreeVisibility(block, pass.date);
 
+    fillTocBlock(block, element, entry);
+    blocks().detachChildren(block);
+    buildLocalTocLevel(element, block, pass);
+}
+
+void LocalToc::fillTocBlock(const Element& block, const Element& element, const Ptr<ITocEntry>& entry) const {
     block.setAttribute(L"title", source().label(entry, element));
     writeActive(block, entry);
     source().writeBlockAttributes(block, entry, element);
-    blocks().takeOutChildren(block);
-    visitChildren(element, block, pass);
 }
 
 void LocalToc::writeVisibility(const Element& block, Visibility visibility) const {

@@ -14,12 +14,14 @@ public:
 
 private:
     Visibility visibilityOf(const Element& element, double date) override;
+    bool shows(const Element& block, Visibility visibility) const override;
 
     void visit(const Element& element, const Element& parent, const Pass& pass);
-    void visitChildren(const Element& element, const Element& parent, const Pass& pass);
+    void buildLocalTocLevel(const Element& element, const Element& parent, const Pass& pass);
     void placeSubsiteBlock(const Element& subsiteCall, const Element& parent, const Pass& pass);
     void placeBlock(const Element& element, const Definition& definition, const Ptr<ITocEntry>& entry,
                     const Element& parent, const Pass& pass);
+    void fillTocBlock(const Element& block, const Element& element, const Ptr<ITocEntry>& entry) const;
     void writeVisibility(const Element& block, Visibility visibility) const;
 };
 

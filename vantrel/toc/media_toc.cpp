@@ -14,26 +14,27 @@ void MediaToc::refresh() {
              step = step.parentElement()) {
             path.push_back(step);
         }
-        ownParent_ = root();
+        markerCopy_ = root();
         root().removeChildren();
-        filter(global_.root(), root(), mediaNameToBit(media_), path);
+        filterTocForMedia(global_.root(), root(), mediaNameToBit(media_), path);
     });
 }
 
-void MediaToc::filter(const Element& from, const Element& to, MediasMask bit, std::vector<Element>& path) {
+void MediaToc::filterTocForMedia(const Element& from, const Element& to, MediasMask bit,
+                                 std::vector<Element>& path) {
     com::requireStack();
     for (const Element& block : from.children()) {
-        if (!block.is(ns::system, L"tocBlock") || !(readVisibility(block, MediasForm::mask).mask & bit))
-            continue;
+        if (!block.is(ns::system, L"tocBlock")) continue;
+        if (!(readVisibility(block, MediasForm::mask).mask & bit)) continue;
 
         const Element copy = source().create(L"qor:tocBlock");
         to.append(copy);
         copyAttributes(block, copy, {L"medias"});
         if (!path.empty() && block == path.back()) {
             path.pop_back();
-            ownParent_ = copy;
+            markerCopy_ = copy;
         }
-        filter(block, copy, bit, path);
+        filterTocForMedia(block, copy, bit, path);
     }
 }
 

@@ -14,17 +14,18 @@ public:
     void refresh();
 
     // The copy of the element that the document's own blocks are under, or of its nearest ancestor kept.
-    const Element& ownParent() const { return ownParent_; }
+    const Element& ownParent() const { return markerCopy_; }
 
 private:
     // `path` is what remains of the way down to the own blocks' parent, last step first.
-    void filter(const Element& from, const Element& to, MediasMask bit, std::vector<Element>& path);
+    void filterTocForMedia(const Element& from, const Element& to, MediasMask bit,
+                           std::vector<Element>& path);
 
     TocKey key_;
     Bstr media_;
     GlobalToc& global_;
     unsigned globalVersion_ = 0;
-    Element ownParent_;
+    Element markerCopy_;
 };
 
 }  // namespace vantrel::toc

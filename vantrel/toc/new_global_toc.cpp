@@ -10,6 +10,12 @@ bool isWithin(Element element, const Element& ancestor) {
     return static_cast<bool>(element);
 }
 
+double requiredLastBuild(const Element& block) {
+    const std::optional<double> date = lastBuildOf(block);
+    if (!date) com::fail(DISP_E_TYPEMISMATCH);
+    return *date;
+}
+
 }  // namespace
 
 void NewGlobalToc::refresh() {
@@ -19,8 +25,8 @@ void NewGlobalToc::refresh() {
     if (local_.isBuilding()) return;
 
     const double subsitesDate = source().subsitesLastModified();
-    const bool newFrame = !isComplete() || date_ < subsitesDate;
-    if (!newFrame && date_ >= local_.date()) return;
+    const bool newFrame = !isComplete() || globalBuild_ < subsitesDate;
+    if (!newFrame && globalBuild_ >= local_.localBuild()) return;
 
     // An unchanged copy still holds the blocks of the subsites called below it, and the flags of its time.
     const bool force =
@@ -30,71 +36,77 @@ void NewGlobalToc::refresh() {
             subsitesDate_ = subsitesDate;
             rebuildFrame();
         }
-        date_ = local_.date();
+        globalBuild_ = local_.localBuild();
         ownFlags_ = subsites().ownFlags();
         if (own_.parent) replaceOwnPart(force);
-        writeLastBuild(root(), date_);
-        copies_.forgetUnplaced();
+        writeLastBuild(root(), globalBuild_);
+        globalCopiesBySrc_.forgetUnplaced();
     });
 }
 
 void NewGlobalToc::rebuildFrame() {
-    imports_.clear();
+    importedBySubsite_.clear();
     own_ = {};
     chain_ = {};
-    copies_.takeOutChildren(root());
-    placeSubsite(subsites().rootGID(), root(), Visibility{});
+    globalCopiesBySrc_.detachChildren(root());
+    placeSubsite(subsites().getRootSubsiteGID(), root(), Visibility{});
     if (own_.parent) own_.endAfter(own_.previous);
 }
 
 void NewGlobalToc::placeSubsite(const std::wstring& gid, const Element& parent, const Imposed& imposed) {
     const CallChain callers = chain_;
     chain_.expand(gid, [&] {
-        if (gid == subsites().ownGID()) {
+        if (gid == subsites().ownSubsiteGID()) {
             own_ = OwnPart::startingIn(parent, callers);
         } else {
-            for (const Import& imported : importsOf(gid)) place(imported, parent, imposed);
+            for (const Import& imported : getSubsiteBlocks(gid)) {
+                placeImportedBlock(imported, parent, imposed);
+            }
         }
     });
 }
 
 // The descriptor is asked once for each frame.
-const std::vector<NewGlobalToc::Import>& NewGlobalToc::importsOf(const std::wstring& gid) {
-    if (const auto known = imports_.find(gid); known != imports_.end()) return known->second;
+const std::vector<NewGlobalToc::Import>& NewGlobalToc::getSubsiteBlocks(const std::wstring& gid) {
+    if (const auto known = importedBySubsite_.find(gid); known != importedBySubsite_.end()) {
+        return known->second;
+    }
 
     std::vector<Import> imports;
-    if (const Element toc = subsites().localToc(gid, key_)) {
-        for (const Element& foreign : toc.children()) imports.push_back(importBlock(foreign));
+    if (const Element toc = subsites().callGetSubsiteLocalToc(gid, key_)) {
+        for (const Element& foreign : toc.children()) imports.push_back(importForeignBlock(foreign));
     }
-    return imports_[gid] = std::move(imports);
+    return importedBySubsite_[gid] = std::move(imports);
 }
 
-NewGlobalToc::Import NewGlobalToc::importBlock(const Element& foreign) {
+NewGlobalToc::Import NewGlobalToc::importForeignBlock(const Element& foreign) {
     com::requireStack();
     if (const auto gid = foreign.optionalAttribute(L"subsiteGID")) return {nullptr, *gid};
 
     const Element copy = source().create(concat(ns::systemPrefix, L":", foreign.baseName()));
     copyAttributes(foreign, copy, {L"src", L"medias"});
     writeMedias(copy, readVisibility(foreign, MediasForm::names).mask);
-    for (const Element& child : foreign.children()) place(importBlock(child), copy, std::nullopt);
+    for (const Element& child : foreign.children()) {
+        placeImportedBlock(importForeignBlock(child), copy, std::nullopt);
+    }
     return {copy, {}};
 }
 
 // A subsite has one set of copies: when it is called again, they move.
-void NewGlobalToc::place(const Import& imported, const Element& parent, const Imposed& imposed) {
+void NewGlobalToc::placeImportedBlock(const Import& imported, const Element& parent, const Imposed& imposed) {
     if (!imported.copy) return placeSubsite(imported.calledGID, parent, imposed);
     // Such moves can hide a cycle from the chain.
     if (isWithin(parent, imported.copy)) return;
 
-    if (imposed) requiredAttribute(imported.copy, L"hidden");
+    if (imposed) requireAttribute(imported.copy, L"hidden");
     insert(imported.copy, parent);
-    imposeOnSubtree(imported.copy, imposed.value_or(Visibility{}));
+    applyInherited(imported.copy, imposed.value_or(Visibility{}));
 }
 
 void NewGlobalToc::replaceOwnPart(bool force) {
-    own_.clear([&](const xml::Node& node) { copies_.takeOut(node); });
+    own_.clear([&](const xml::Node& node) { globalCopiesBySrc_.detachBlock(node); });
     chain_ = own_.chain;
-    chain_.expand(subsites().ownGID(), [&] {
+    chain_.expand(subsites().ownSubsiteGID(), [&] {
         for (const Element& block : local_.root().children()) mergeOwnBlock(block, own_.parent, force);
     });
 }
@@ -103,19 +115,21 @@ void NewGlobalToc::mergeOwnBlock(const Element& block, const Element& parent, bo
     com::requireStack();
     if (block.baseName() == L"subsiteTocBlock") {
         const std::wstring gid = requiredAttribute(block, L"subsiteGID");
-        require(gid != subsites().ownGID(), E_FAIL);
+        require(gid != subsites().ownSubsiteGID(), E_FAIL);
+        requireAttribute(block, L"hidden");
         return placeSubsite(gid, parent, readVisibility(block, MediasForm::mask) & ownFlags_);
     }
 
-    const auto [copy, created] = copies_.obtain({requiredAttribute(block, L"src"), block},
-                                                [&] { return source().create(L"qor:tocBlock"); });
+    const auto [copy, created] = globalCopiesBySrc_.obtain({requiredAttribute(block, L"src"), block},
+                                                           [&] { return source().create(L"qor:tocBlock"); });
     insert(copy, parent);
-    if (!created && !force && lastBuildOf(copy) >= lastBuildOf(block)) return;
+    const bool outOfDate = created || requiredLastBuild(copy) < requiredLastBuild(block);
+    if (!outOfDate && !force) return;
 
     copyAttributes(block, copy, {});
     forgetImposed(copy);
     impose(copy, ownFlags_);
-    copies_.takeOutChildren(copy);
+    globalCopiesBySrc_.detachChildren(copy);
     for (const Element& child : block.children()) mergeOwnBlock(child, copy, force);
 }
 

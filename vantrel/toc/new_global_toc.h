@@ -25,9 +25,9 @@ private:
 
     void rebuildFrame();
     void placeSubsite(const std::wstring& gid, const Element& parent, const Imposed& imposed);
-    const std::vector<Import>& importsOf(const std::wstring& gid);
-    Import importBlock(const Element& foreign);
-    void place(const Import& imported, const Element& parent, const Imposed& imposed);
+    const std::vector<Import>& getSubsiteBlocks(const std::wstring& gid);
+    Import importForeignBlock(const Element& foreign);
+    void placeImportedBlock(const Import& imported, const Element& parent, const Imposed& imposed);
 
     void replaceOwnPart(bool force);
     void mergeOwnBlock(const Element& block, const Element& parent, bool force);
@@ -35,14 +35,14 @@ private:
 
     TocKey key_;
     NewLocalToc& local_;
-    double date_ = 0;          // The local TOC's at the last build.
+    double globalBuild_ = 0;   // The local TOC's at the last build.
     double subsitesDate_ = 0;  // With the flags, what the own copies were made under.
     Visibility ownFlags_;
 
     OwnPart own_;
     CallChain chain_;
-    BlockIndex copies_;
-    std::map<std::wstring, std::vector<Import>> imports_;
+    BlockIndex globalCopiesBySrc_;
+    std::map<std::wstring, std::vector<Import>> importedBySubsite_;
 };
 
 }  // namespace vantrel::toc

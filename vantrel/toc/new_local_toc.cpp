@@ -5,34 +5,40 @@ namespace vantrel::toc {
 void NewLocalToc::refresh() {
     ensureRoot(L"qor:newTocRoot", key());
     const double date = source().lastModified();
-    if (isComplete() && date <= date_) return;
+    if (isComplete() && date <= localBuild_) return;
 
     const Pass pass{.date = date, .force = !isComplete(), .meta = source().meta()};
     build([&] {
         subsites().requireFlags();
         if (const Element site = source().site(key().lang)) {
-            blocks().takeOutChildren(root());
-            walk(site, root(), pass);
+            blocks().detachChildren(root());
+            walkElement(site, root(), pass);
             placeUnvisitedBlocks(site, date);
             blocks().forgetUnplaced();
         }
         writeLastBuild(root(), date);
-        date_ = date;
+        localBuild_ = date;
     });
 }
 
-NewLocalToc::Role NewLocalToc::roleOf(const Element& element) const {
+bool NewLocalToc::shows(const Element& block, Visibility visibility) const {
+    requireAttribute(block, L"hidden");
+    requireAttribute(block, L"medias");
+    return readVisibility(block, MediasForm::mask) == visibility;
+}
+
+NewLocalToc::Role NewLocalToc::classifyElement(const Element& element) const {
     const Definition definition = source().definitionOf(element);
     const bool isCall = definition && get(definition, &IElementDefinition::get_name) == L"subsiteCall" &&
                         get(definition, &IElementDefinition::get_namespace) == ns::system;
     return {definition, isCall ? nullptr : tocEntryOf(definition, key().name), isCall};
 }
 
-void NewLocalToc::walk(const Element& element, const Element& parent, Pass pass) {
+void NewLocalToc::walkElement(const Element& element, const Element& parent, Pass pass) {
     com::requireStack();
     if (element == pass.meta) return;
 
-    const Role role = roleOf(element);
+    const Role role = classifyElement(element);
     Element block;
     bool created = false;
     if (role.hasBlock()) {
@@ -42,20 +48,20 @@ void NewLocalToc::walk(const Element& element, const Element& parent, Pass pass)
     }
 
     // The host sets this mark to have a whole subtree rebuilt.
-    pass.force = pass.force || element.doubleAttribute(L"qor:rebuildToc").value_or(date_) > date_;
+    pass.force = pass.force || element.doubleAttribute(L"qor:rebuildToc").value_or(localBuild_) > localBuild_;
     const std::optional<double> changed =
         created || pass.force ? std::nullopt : dateOf(element, role.definition);
-    if (changed && *changed <= date_) {
+    if (changed && *changed <= localBuild_) {
         if (block) refreshVisibility(block, pass.date);
         return;
     }
 
     if (block) {
-        fill(block, element, role, pass.date);
-        blocks().takeOutChildren(block);
+        fillBlock(block, element, role, pass.date);
+        blocks().detachChildren(block);
     }
     if (role.isCall) return;
-    for (const Element& child : element.children()) walk(child, block ? block : parent, pass);
+    for (const Element& child : element.children()) walkElement(child, block ? block : parent, pass);
 }
 
 Element NewLocalToc::createBlock(const Element& element, const Role& role) const {
@@ -69,7 +75,7 @@ Element NewLocalToc::createBlock(const Element& element, const Role& role) const
     return block;
 }
 
-void NewLocalToc::fill(const Element& block, const Element& element, const Role& role, double date) {
+void NewLocalToc::fillBlock(const Element& block, const Element& element, const Role& role, double date) {
     if (role.entry) {
         block.setAttribute(L"title", source().label(role.entry, element));
         source().writeBlockAttributes(block, role.entry, element);
@@ -109,7 +115,7 @@ Element NewLocalToc::parentFor(const Element& block, const Element& site) {
     for (Element ancestor = origin->source; ancestor != site;) {
         ancestor = ancestor.parentElement();
         if (!ancestor) return nullptr;
-        const Role role = roleOf(ancestor);
+        const Role role = classifyElement(ancestor);
         if (role.isCall) return nullptr;
         if (!parent && role.entry) parent = blocks().find(ancestor.attribute(L"qor:id"));
     }
@@ -119,8 +125,9 @@ Element NewLocalToc::parentFor(const Element& block, const Element& site) {
 void NewLocalToc::sortChildren(const Element& parent, DocumentOrder& order) {
     std::multimap<DocumentOrder::Position, Element> sorted;
     for (const Element& block : parent.children()) {
-        if (const auto origin = blocks().originOf(block))
+        if (const auto origin = blocks().originOf(block)) {
             sorted.emplace(order.positionOf(origin->source), block);
+        }
     }
     for (const auto& [position, block] : sorted) parent.append(block);
 }

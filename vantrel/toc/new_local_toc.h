@@ -14,7 +14,7 @@ public:
     void refresh();
 
     // The document's date at the last complete build.
-    double date() const { return date_; }
+    double localBuild() const { return localBuild_; }
 
 private:
     // What an element is to this TOC.
@@ -26,16 +26,18 @@ private:
         bool hasBlock() const { return entry || isCall; }
     };
 
-    Role roleOf(const Element& element) const;
-    void walk(const Element& element, const Element& parent, Pass pass);
+    bool shows(const Element& block, Visibility visibility) const override;
+
+    Role classifyElement(const Element& element) const;
+    void walkElement(const Element& element, const Element& parent, Pass pass);
     Element createBlock(const Element& element, const Role& role) const;
-    void fill(const Element& block, const Element& element, const Role& role, double date);
+    void fillBlock(const Element& block, const Element& element, const Role& role, double date);
 
     void placeUnvisitedBlocks(const Element& site, double date);
     Element parentFor(const Element& block, const Element& site);
     void sortChildren(const Element& parent, DocumentOrder& order);
 
-    double date_ = 0;
+    double localBuild_ = 0;
 };
 
 }  // namespace vantrel::toc

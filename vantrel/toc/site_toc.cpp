@@ -12,15 +12,15 @@ void SiteToc::refreshVisibility(const Element& block, double date) {
     const auto origin = blocks_.originOf(block);
     if (!origin) return;
     const Visibility visibility = visibilityOf(origin->source, date);
-    if (visibility == readVisibility(block, MediasForm::mask)) return;
+    if (shows(block, visibility)) return;
 
     writeHidden(block, visibility.hidden);
     writeMedias(block, visibility.mask);
     writeLastBuild(block, date);
-    refreshVisibilityBelow(block, date);
+    refreshSubtreeVisibility(block, date);
 }
 
-void SiteToc::refreshVisibilityBelow(const Element& block, double date) {
+void SiteToc::refreshSubtreeVisibility(const Element& block, double date) {
     com::requireStack();
     for (const Element& child : block.children()) refreshVisibility(child, date);
 }

@@ -21,10 +21,12 @@ protected:
     BlockIndex& blocks() { return blocks_; }
 
     virtual Visibility visibilityOf(const Element& element, double date);
+    // Whether the block's `hidden` and `medias` say just this.
+    virtual bool shows(const Element& block, Visibility visibility) const = 0;
 
     // These two follow a change of visibility down through blocks that are not rebuilt.
     void refreshVisibility(const Element& block, double date);
-    void refreshVisibilityBelow(const Element& block, double date);
+    void refreshSubtreeVisibility(const Element& block, double date);
 
     Element createSubsiteBlock(const Element& subsiteCall) const;
     Bstr gidOf(const Element& element) const;

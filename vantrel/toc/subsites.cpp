@@ -12,7 +12,7 @@ Element elementOf(const Variant& value) {
 }  // namespace
 
 Subsites::Subsites(const Source& source)
-    : source_(source), ownGID_(get(source.document(), &IQorDocument::get_subsiteGID).str()) {}
+    : source_(source), ownSubsiteGID_(get(source.document(), &IQorDocument::get_subsiteGID).str()) {}
 
 void Subsites::readDescriptor() {
     descriptor_ = get(source_.document(), &IQorDocument::get_subsitesDescriptor);
@@ -22,32 +22,33 @@ std::optional<Bstr> Subsites::declaredRootGID() const {
     return descriptor_ ? textOf(com::getProperty(descriptor_, L"rootSubsiteGID")) : std::nullopt;
 }
 
-std::wstring Subsites::rootGID() const {
+std::wstring Subsites::getRootSubsiteGID() const {
     const std::optional<Bstr> gid = declaredRootGID();
-    return gid && !gid->empty() ? gid->str() : ownGID_;
+    return gid && !gid->empty() ? gid->str() : ownSubsiteGID_;
 }
 
-Element Subsites::localToc(const std::wstring& gid, const TocKey& key) const {
+Element Subsites::callGetSubsiteLocalToc(const std::wstring& gid, const TocKey& key) const {
     if (!descriptor_) return nullptr;
     return elementOf(com::invoke(descriptor_, L"getSubsiteLocalToc", gid, key.name, key.lang));
 }
 
-Element Subsites::localList(const std::wstring& gid, const Bstr& lang) const {
+Element Subsites::callGetLocalSubsitesList(const std::wstring& gid, const Bstr& lang) const {
     if (!descriptor_) return nullptr;
     return elementOf(com::invoke(descriptor_, L"getLocalSubsitesList", gid, lang));
 }
 
 void Subsites::loadFlags() {
+    flagsRead_ = true;
     ownFlags_ = {};
-    flagsFailed_ = false;
-    com::Finally failure([this] { flagsFailed_ = true; });
     readDescriptor();
     if (descriptor_) ownFlags_ = readFlags();
-    failure.dismiss();
 }
 
 void Subsites::requireFlags() {
-    if (flagsFailed_) loadFlags();
+    if (flagsRead_) return;
+    com::Finally failure([this] { flagsRead_ = false; });
+    loadFlags();
+    failure.dismiss();
 }
 
 Visibility Subsites::readFlags() const {
@@ -61,7 +62,7 @@ Visibility Subsites::readFlags() const {
     require(description, E_FAIL);
     for (const Element& block :
          description.select(L"/qor:subsitesDesc/qor:subsiteDesc/qor:tocRoot/qor:subsiteTocBlock")) {
-        if (block.attribute(L"subsiteGID") == ownGID_) return readVisibility(block, MediasForm::names);
+        if (block.attribute(L"subsiteGID") == ownSubsiteGID_) return readVisibility(block, MediasForm::names);
     }
     return {};
 }

@@ -9,32 +9,33 @@ class Subsites {
 public:
     explicit Subsites(const Source& source);
 
-    const std::wstring& ownGID() const { return ownGID_; }
+    const std::wstring& ownSubsiteGID() const { return ownSubsiteGID_; }
 
     // The calls below go to the descriptor as it was last read.
     void readDescriptor();
     // Nothing when the descriptor's value is no text.
     std::optional<Bstr> declaredRootGID() const;
     // The document's own GID when the descriptor names none.
-    std::wstring rootGID() const;
+    std::wstring getRootSubsiteGID() const;
     // Null for a subsite that the descriptor does not deliver.
-    Element localToc(const std::wstring& gid, const TocKey& key) const;
-    Element localList(const std::wstring& gid, const Bstr& lang) const;
+    Element callGetSubsiteLocalToc(const std::wstring& gid, const TocKey& key) const;
+    Element callGetLocalSubsitesList(const std::wstring& gid, const Bstr& lang) const;
 
     // What the site imposes on this document as a whole.
     Visibility ownFlags() const { return ownFlags_; }
+    // A failure leaves no restriction.
     void loadFlags();
-    // Repeats a load that failed, so that nothing is built on flags that are not known.
+    // The first load, repeated until it succeeds, so that nothing is built on a failure that nobody heard of.
     void requireFlags();
 
 private:
     Visibility readFlags() const;
 
     const Source& source_;
-    std::wstring ownGID_;
+    std::wstring ownSubsiteGID_;
     Ptr<IDispatch> descriptor_;
     Visibility ownFlags_;
-    bool flagsFailed_ = false;
+    bool flagsRead_ = false;
 };
 
 // The subsites being expanded, from the root subsite down.

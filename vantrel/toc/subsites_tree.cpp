@@ -24,7 +24,7 @@ void SubsitesTree::rebuild(double date) {
     ownCalls_ = 0;
     chain_ = {};
     root().removeChildren();
-    addSubsite(subsites().declaredRootGID().value_or(subsites().ownGID()).str(), root());
+    addSubsite(subsites().declaredRootGID().value_or(subsites().ownSubsiteGID()).str(), root());
     if (ownCalls_ > 0) own_.endAfter(ownLast_);
 }
 
@@ -32,34 +32,36 @@ void SubsitesTree::replaceOwnBlock() {
     listVersion_ = list_.version();
     own_.clear();
     chain_ = own_.chain;
-    const std::wstring& gid = subsites().ownGID();
-    chain_.expand(gid, [&] { addBlock(gid, Element(list_.root()), own_.parent, own_.next); });
+    const std::wstring& gid = subsites().ownSubsiteGID();
+    chain_.expand(gid, [&] { buildSubsiteBlock(gid, Element(list_.root()), own_.parent, own_.next); });
 }
 
 void SubsitesTree::addSubsite(const std::wstring& gid, const Element& parent) {
     const CallChain callers = chain_;
     chain_.expand(gid, [&] {
-        if (gid != subsites().ownGID())
-            return addBlock(gid, subsites().localList(gid, lang_), parent, nullptr);
+        if (gid != subsites().ownSubsiteGID()) {
+            return buildSubsiteBlock(gid, subsites().callGetLocalSubsitesList(gid, lang_), parent, nullptr);
+        }
 
         own_ = OwnPart::startingIn(parent, callers);
         ++ownCalls_;
-        addBlock(gid, Element(list_.root()), parent, nullptr);
+        buildSubsiteBlock(gid, Element(list_.root()), parent, nullptr);
         ownLast_ = parent.lastChild();
     });
 }
 
 // A subsite without a list has no site in this language.
-void SubsitesTree::addBlock(const std::wstring& gid, const Element& list, const Element& parent,
-                            const xml::Node& before) {
+void SubsitesTree::buildSubsiteBlock(const std::wstring& gid, const Element& list, const Element& parent,
+                                     const xml::Node& before) {
     if (!list) return;
     const Element block = source().create(L"qor:subsiteBlock");
     parent.insertBefore(block, before);
     block.setAttribute(L"subsiteGID", gid);
     block.setAttribute(L"title", requiredAttribute(list, L"title"));
     for (const Element& entry : list.children()) {
-        if (entry.is(ns::system, L"subsiteTocBlock"))
+        if (entry.is(ns::system, L"subsiteTocBlock")) {
             addSubsite(requiredAttribute(entry, L"subsiteGID"), block);
+        }
     }
 }
 

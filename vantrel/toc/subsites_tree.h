@@ -19,8 +19,8 @@ private:
     void rebuild(double date);
     void replaceOwnBlock();
     void addSubsite(const std::wstring& gid, const Element& parent);
-    void addBlock(const std::wstring& gid, const Element& list, const Element& parent,
-                  const xml::Node& before);
+    void buildSubsiteBlock(const std::wstring& gid, const Element& list, const Element& parent,
+                           const xml::Node& before);
 
     Bstr lang_;
     SubsitesList list_;

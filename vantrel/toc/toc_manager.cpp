@@ -16,7 +16,7 @@ void TocManager::reattachAll() {
 
 toc::MediaToc& TocManager::getMediaToc(const toc::TocKey& key, const Bstr& media) {
     const std::uint8_t index = mediaNameToIndex(media);
-    GlobalTocs& tocs = globalTocs(key);
+    GlobalTocs& tocs = findOrCreateGlobalToc(key);
     return refreshed(tocs.byMedia.try_emplace(index, context_, key, media, tocs.global).first->second);
 }
 
@@ -28,7 +28,7 @@ void TocManager::buildAllTocs(const std::optional<Bstr>& media) {
     const toc::Source& source = context_.source;
     const auto index = media ? std::optional(mediaNameToIndex(*media)) : std::nullopt;
     const double date = std::max(source.lastModified(), source.subsitesLastModified());
-    if (builtDate_ >= date && (!media || index == builtMedia_)) return;
+    if (tocsBuilt_ >= date && (!media || index == tocsMedia_)) return;
 
     const std::vector<Bstr> names = stringsOf(get(source.model(), &IModel::get_tocNames));
     for (const Bstr& lang : stringsOf(get(source.document(), &IQorDocument::getGlobalLangs))) {
@@ -45,37 +45,37 @@ void TocManager::buildAllTocs(const std::optional<Bstr>& media) {
 
     // Called from inside a build, this has only seen that tree half done.
     if (context_.runningBuilds > 0) return;
-    builtDate_ = date;
-    builtMedia_ = index;
+    tocsBuilt_ = date;
+    tocsMedia_ = index;
 }
 
-xml::Element TocManager::getPivot(const xml::Element& root, const xml::Element& element) {
+xml::Element TocManager::getTocPivot(const xml::Element& root, const xml::Element& element) {
     for (toc::GeneratedTree* tree : trees()) {
         if (tree->root() == root) return tree->lookup().pivotOf(element);
     }
     return toc::BlockLookup(root).pivotOf(element);
 }
 
-Bstr TocManager::buildLabel(const Ptr<ITocEntry>& entry, const xml::Element& element) const {
+Bstr TocManager::buildTocLabel(const Ptr<ITocEntry>& entry, const xml::Element& element) const {
     return context_.source.label(entry, element);
 }
 
 toc::Visibility TocManager::getVisibility(const xml::Element& element) {
-    context_.subsites.requireFlags();
+    requireSubsiteFlags();
     const toc::Definition definition = context_.source.definitionOf(element);
     return context_.visibility.of(element, definition, context_.source.lastModified()) &
            context_.subsites.ownFlags();
 }
 
-toc::LocalToc& TocManager::localToc(const toc::TocKey& key) {
+toc::LocalToc& TocManager::findOrCreateLocalToc(const toc::TocKey& key) {
     return localTocs_.try_emplace(key, context_, key).first->second;
 }
 
-TocManager::GlobalTocs& TocManager::globalTocs(const toc::TocKey& key) {
-    return globalTocs_.try_emplace(key, context_, key, localToc(key)).first->second;
+TocManager::GlobalTocs& TocManager::findOrCreateGlobalToc(const toc::TocKey& key) {
+    return globalTocs_.try_emplace(key, context_, key, findOrCreateLocalToc(key)).first->second;
 }
 
-TocManager::NewTocs& TocManager::newTocs(const toc::TocKey& key) {
+TocManager::NewTocs& TocManager::findOrCreateNewToc(const toc::TocKey& key) {
     return newTocs_.try_emplace(key, context_, key).first->second;
 }
 

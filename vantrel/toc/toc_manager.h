@@ -11,7 +11,7 @@ namespace vantrel {
 // by later ones. A request runs host code, so the caller keeps both the manager and the document alive.
 class TocManager {
 public:
-    // Calls no host code: loadSubsiteFlags() comes next, once the document can hand this manager out.
+    // Calls no host code: requireSubsiteFlags() comes next, once the document can hand this manager out.
     explicit TocManager(IQorDocument& document) : context_(document) {}
 
     // For when the document lets the manager go. A request that is still running ends with E_ABORT.
@@ -21,23 +21,30 @@ public:
     void detachAll();
     void reattachAll();
 
+    void requireSubsiteFlags() { context_.subsites.requireFlags(); }
     void loadSubsiteFlags() { context_.subsites.loadFlags(); }
     bool maskMedias() const { return context_.maskMedias; }
     void setMaskMedias(bool on) { context_.maskMedias = on; }
 
     // Each is up to date when it is returned.
-    toc::LocalToc& getLocalToc(const toc::TocKey& key) { return refreshed(localToc(key)); }
-    toc::GlobalToc& getGlobalToc(const toc::TocKey& key) { return refreshed(globalTocs(key).global); }
+    toc::LocalToc& getLocalToc(const toc::TocKey& key) { return refreshed(findOrCreateLocalToc(key)); }
+    toc::GlobalToc& getGlobalToc(const toc::TocKey& key) {
+        return refreshed(findOrCreateGlobalToc(key).global);
+    }
     toc::MediaToc& getMediaToc(const toc::TocKey& key, const Bstr& media);
-    toc::NewLocalToc& getNewLocalToc(const toc::TocKey& key) { return refreshed(newTocs(key).local); }
-    toc::NewGlobalToc& getNewGlobalToc(const toc::TocKey& key) { return refreshed(newTocs(key).global); }
+    toc::NewLocalToc& getNewLocalToc(const toc::TocKey& key) {
+        return refreshed(findOrCreateNewToc(key).local);
+    }
+    toc::NewGlobalToc& getNewGlobalToc(const toc::TocKey& key) {
+        return refreshed(findOrCreateNewToc(key).global);
+    }
     toc::SubsitesTree& getSubsitesTree(const Bstr& lang);
     // The global TOCs of every name and language, or their copies for one media, and the lists.
     void buildAllTocs(const std::optional<Bstr>& media);
 
     // The root may be that of any TOC, or null.
-    xml::Element getPivot(const xml::Element& root, const xml::Element& element);
-    Bstr buildLabel(const Ptr<ITocEntry>& entry, const xml::Element& element) const;
+    xml::Element getTocPivot(const xml::Element& root, const xml::Element& element);
+    Bstr buildTocLabel(const Ptr<ITocEntry>& entry, const xml::Element& element) const;
     // With what the site imposes on the document as a whole.
     toc::Visibility getVisibility(const xml::Element& element);
 
@@ -63,9 +70,9 @@ private:
         return tree;
     }
 
-    toc::LocalToc& localToc(const toc::TocKey& key);
-    GlobalTocs& globalTocs(const toc::TocKey& key);
-    NewTocs& newTocs(const toc::TocKey& key);
+    toc::LocalToc& findOrCreateLocalToc(const toc::TocKey& key);
+    GlobalTocs& findOrCreateGlobalToc(const toc::TocKey& key);
+    NewTocs& findOrCreateNewToc(const toc::TocKey& key);
     // Those that have a root, in the order they stand in after a save.
     std::vector<toc::GeneratedTree*> trees();
 
@@ -78,8 +85,8 @@ private:
     std::map<toc::TocKey, NewTocs> newTocs_;
 
     // What buildAllTocs() last completed.
-    double builtDate_ = 0;
-    std::optional<std::uint8_t> builtMedia_;
+    double tocsBuilt_ = 0;
+    std::optional<std::uint8_t> tocsMedia_;
 };
 
 }  // namespace vantrel

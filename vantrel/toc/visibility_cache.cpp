@@ -6,8 +6,9 @@ namespace {
 Visibility ownVisibility(const Element& element, const Definition& definition) {
     Visibility visibility{.hidden = element.isTrue(L"qor:hidden")};
     if (definition) visibility.mask = get(definition, &IElementDefinition::get_mediasMask);
-    if (const auto medias = element.optionalAttribute(L"qor:medias"))
+    if (const auto medias = element.optionalAttribute(L"qor:medias")) {
         visibility.mask &= mediasToMask(*medias);
+    }
     return visibility;
 }
 

@@ -197,6 +197,16 @@ TEST_F(NewGlobalToc, ASubsiteCalledAgainMovesAndIsAskedForOnce) {
                             L"getSubsiteLocalToc 0003 map en", L"getSubsiteLocalToc 0004 map en"));
 }
 
+TEST_F(NewGlobalToc, RefusesAnOwnBlockThatLostAnAttribute) {
+    for (const wchar_t* attribute : {L"src", L"lastBuild", L"hidden", L"medias"}) {
+        const Document document = loadSite(L"<page title='a'/><page title='b'/>");
+        newGlobalToc(document);
+        titled(newLocalToc(document), L"a").removeAttribute(attribute);
+        set(document, L"b", L"title", L"B");
+        EXPECT_EQ(guard([&] { newGlobalToc(document); }), DISP_E_TYPEMISMATCH) << attribute;
+    }
+}
+
 TEST_F(NewGlobalToc, RefusesADocumentThatCallsItself) {
     EXPECT_FAILS(newGlobalToc(loadSite(L"<call gid='0001'/>")), E_FAIL);
 }

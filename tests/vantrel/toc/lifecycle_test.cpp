@@ -97,8 +97,9 @@ TEST_F(Lifecycle, TheTreesStayOutOfTheFileAndComeBackInOrder) {
     EXPECT_EQ(generatedRoots(),
               L"tocRoot:map tocRoot:split globalTocRoot:map mediaTocRoot:mapweb globalTocRoot:split "
               L"subsitesList subsitesTree languages newTocRoot:map newGlobalTocRoot:map");
-    for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
         EXPECT_EQ(requests()[i].tree(own).firstElement(), blocks[i]);
+    }
 
     call(own, &IQorDocument::clearTocs);
     EXPECT_EQ(generatedRoots(), L"");

@@ -126,6 +126,12 @@ TEST_F(LocalToc, WritesMediasByNameWhileTheyAreNotMasked) {
     EXPECT_EQ(titled(newLocalToc(document), L"two").attribute(L"medias"), L"00000003");
 
     EXPECT_EQ(get(document, &IQorDocument::get_maskMedias), VARIANT_FALSE);
+    call(document, &IQorDocument::put_maskMedias, true);
+    set(document, L"all", L"note", L"changed");
+    EXPECT_EQ(titled(localToc(document), L"all").attribute(L"medias"), L"ffffffff");
+    EXPECT_EQ(titled(localToc(document), L"two").attribute(L"medias"), L"web print");
+
+    call(document, &IQorDocument::put_maskMedias, false);
     call(document, &IQorDocument::clearTocs);
     EXPECT_EQ(get(document, &IQorDocument::get_maskMedias), VARIANT_TRUE);
 }

@@ -12,8 +12,9 @@ protected:
     static std::wstring mediasOf(const Document& document, std::wstring_view title) {
         std::vector<Bstr> medias;
         for (const wchar_t* media : {L"web", L"print", L"unheard-of"}) {
-            if (get(document, &IQorDocument::isInMedia, find(document, title), media))
+            if (get(document, &IQorDocument::isInMedia, find(document, title), media)) {
                 medias.push_back(media);
+            }
         }
         return joined(medias);
     }
@@ -55,6 +56,9 @@ TEST_F(Queries, TheDescriptorRestrictsTheWholeDocument) {
 
     descriptor.answers(L"xmlDom", descriptor.object());
     EXPECT_FAILS(subsitesChanged(own), E_FAIL);
+    EXPECT_FALSE(isHidden(own, L"a"));
+    EXPECT_EQ(get(own, &IQorDocument::save), 1);
+    // A new manager has nobody to tell but those who need the flags.
     call(own, &IQorDocument::clearTocs);
     EXPECT_FAILS(localToc(own), E_FAIL);
 
@@ -79,6 +83,19 @@ TEST_F(Queries, FindsTheBlockOfAnIdAsPlainText) {
         EXPECT_EQ(call(document, &IQorDocument::getTocBlock, L"map", L"en", id, block.put()), S_FALSE) << id;
         EXPECT_FALSE(block);
     }
+}
+
+TEST_F(Queries, DuringABuildFindsTheBlocksMadeSoFar) {
+    const Document document = loadSite(L"<page title='a'/><page title='b'/><leaflet title='c'/>");
+    const Bstr id = find(document, L"b").attribute(L"qor:id");
+    std::vector<bool> found;
+    host.during(L"evaluateModelDynValue", [&] {
+        found.push_back(static_cast<bool>(get(document, &IQorDocument::getTocBlock, L"map", L"en", id)));
+    });
+    localToc(document);
+    ASSERT_FALSE(found.empty());
+    EXPECT_FALSE(found.front());
+    EXPECT_TRUE(found.back());
 }
 
 TEST_F(Queries, ThePivotIsTheNearestBlockInTheSameLanguage) {

@@ -56,8 +56,9 @@ TEST_F(SubsitesTree, TheLanguagesAreThoseOfTheRootSubsite) {
     const auto languages = [&] {
         call(own, &IQorDocument::buildAllTocs, Variant::null());
         std::wstring ids;
-        for (const Element& language : meta(own).select(L"qor:languages/qor:language"))
+        for (const Element& language : meta(own).select(L"qor:languages/qor:language")) {
             ids += language.attribute(L"id");
+        }
         return ids;
     };
     EXPECT_EQ(languages(), L"en");

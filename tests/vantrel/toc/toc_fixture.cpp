@@ -56,8 +56,9 @@ std::wstring outline(const Element& root) {
 std::wstring attributesOf(const Element& element) {
     std::vector<Bstr> attributes;
     for (const xml::Node& attribute : element.attributes()) {
-        if (attribute.nodeName() != L"qor:id")
+        if (attribute.nodeName() != L"qor:id") {
             attributes.push_back(attribute.nodeName() + L"=" + attribute.value());
+        }
     }
     return joined(attributes);
 }
