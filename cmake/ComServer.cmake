@@ -1,18 +1,24 @@
-# add_type_library(<name> <idl>)
+# add_type_library(<name> <idl> [FINISH <script.py>])
 # Makes <name>_idl.h and <name>.tlb. Code that includes the header links the target <name>_idl.
+# The script is run on the .tlb, for what widl cannot express.
 function(add_type_library name idl)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "FINISH" "")
     cmake_path(ABSOLUTE_PATH idl)
     cmake_path(REMOVE_EXTENSION idl OUTPUT_VARIABLE subjects)
     file(GLOB included CONFIGURE_DEPENDS ${subjects}/*)
     set(header ${GENERATED_DIRECTORY}/${name}_idl.h)
     set(library ${GENERATED_DIRECTORY}/${name}.tlb)
     set(ids ${GENERATED_DIRECTORY}/${name}_ids.cpp)
+    if(arg_FINISH)
+        set(finish COMMAND python3 ${arg_FINISH} ${library})
+    endif()
     add_custom_command(
         OUTPUT ${header} ${library} ${ids}
         COMMAND ${WIDL} -I ${PROJECT_SOURCE_DIR} -h -o ${header} ${idl}
         COMMAND ${WIDL} -I ${PROJECT_SOURCE_DIR} -t -o ${library} ${idl}
         COMMAND ${WIDL} -I ${PROJECT_SOURCE_DIR} -u -o ${ids} ${idl}
-        DEPENDS ${idl} ${included}
+        ${finish}
+        DEPENDS ${idl} ${included} ${arg_FINISH}
         VERBATIM)
     add_library(${name}_idl STATIC ${ids} ${header})
 endfunction()

@@ -10,15 +10,10 @@ namespace drevel {
 inline constexpr LONG ignoringCase = 0;
 inline constexpr LONG matchingCase = 1;
 
-// Nothing for a value without a string form, such as null or an omitted argument.
-inline std::optional<com::Bstr> textOf(const com::Variant& value) {
-    const std::optional<com::Variant> text = value.tryConvert(VT_BSTR);
-    return text ? text->optionalString() : std::nullopt;
-}
-
+// Nothing for a value without a string form, such as the null of an absent attribute.
 template <class Holder>
 std::optional<com::Bstr> readAttribute(const com::Ptr<Holder>& holder, std::wstring_view name) {
-    return textOf(com::get(holder, &Holder::getAttribute, name, ignoringCase));
+    return com::get(holder, &Holder::getAttribute, name, ignoringCase).tryString();
 }
 
 template <class Holder>

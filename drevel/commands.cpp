@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drevel/attributes.h"
 #include "drevel/links.h"
 #include "drevel/style_spans.h"
 
@@ -30,7 +29,7 @@ com::Variant unsignedValue(long number) {
 
 std::optional<Commands> Commands::onSelection(const com::Ptr<IHTMLDocument2>& document,
                                               const PageEvents& events) {
-    if (FAILED(com::guard([&] { EditDocument(document).selection(); }))) return std::nullopt;
+    if (FAILED(com::guard([&] { EditDocument(document).selectionPointers(); }))) return std::nullopt;
     return Commands(EditDocument(document), events);
 }
 
@@ -40,7 +39,7 @@ bool Commands::isEnabled(std::wstring_view command) const {
         return range.start != range.end;
     }
     if (command == link) {
-        Range range = document_.selection();
+        Range range = document_.selectionPointers();
         return !collectLinks(markup_, range).empty() || range.start != range.end;
     }
     return isPassThroughCommand(command) &&
@@ -53,11 +52,12 @@ VARIANT_BOOL Commands::state(std::wstring_view command) const {
 }
 
 com::Variant Commands::value(std::wstring_view command) const {
-    if (isPassThroughCommand(command))
+    if (isPassThroughCommand(command)) {
         return com::get(document_, &IHTMLDocument2::queryCommandValue, command);
-    if (command == style) return unsignedValue(styleNumberAt(markup_, document_.selection().start));
+    }
+    if (command == style) return unsignedValue(styleNumberAt(markup_, document_.selectionPointers().start));
     if (command == link) {
-        Range range = document_.selection();
+        Range range = document_.selectionPointers();
         const LinkList links = collectLinks(markup_, range);
         if (!links.empty()) return readLink(links.front()).href;
     }
@@ -91,7 +91,7 @@ void Commands::removeFormatting() const {
 }
 
 void Commands::insertLineBreak() const {
-    Range range = document_.selection();
+    Range range = document_.selectionPointers();
     const UndoUnit unit(markup_, L"Return");
     markup_.remove(range);
     Pointer& caret = range.start;
@@ -109,12 +109,12 @@ void Commands::applyStyle(const std::optional<com::Bstr>& className) const {
 }
 
 void Commands::applyLink(const com::Variant& value) const {
-    Range range = document_.selection();
+    Range range = document_.selectionPointers();
     const UndoUnit unit(markup_, L"Link");
     const LinkList links = collectLinks(markup_, range);
 
     Link wanted;
-    if (const auto href = value.isEmpty() ? std::nullopt : textOf(value)) {
+    if (const auto href = value.isEmpty() ? std::nullopt : value.tryString()) {
         wanted.href = *href;
     } else {
         if (!links.empty()) {

@@ -26,7 +26,7 @@ private:
     Commands(const EditDocument& document, const PageEvents& events)
         : document_(document), markup_(document.markup()), events_(events) {}
 
-    Range selectedWord() const { return document_.selection(EditDocument::Caret::widensToWord); }
+    Range selectedWord() const { return document_.selectionPointers(EditDocument::Caret::widensToWord); }
     void applyStyle(const std::optional<com::Bstr>& className) const;
     void applyLink(const com::Variant& value) const;
 

@@ -12,8 +12,9 @@ Element EditDocument::body() const { return com::get(document_, &IHTMLDocument2:
 
 bool EditDocument::bodyContains(Element element) const {
     const Element top = body();
-    while (element && !com::sameObject(element, top))
+    while (element && !com::sameObject(element, top)) {
         element = com::get(element, &IHTMLElement::get_parentElement);
+    }
     return static_cast<bool>(element);
 }
 
@@ -29,7 +30,7 @@ com::Ptr<IHTMLEventObj> EditDocument::currentEvent() const {
     return com::get(window(), &IHTMLWindow2::get_event);
 }
 
-void EditDocument::setEditable(bool editable) const {
+void EditDocument::applyEditable(bool editable) const {
     if (const Element content = body()) {
         com::call(content, &IHTMLElement3::put_contentEditable, com::Bstr(editable ? L"true" : L"false"));
     }
@@ -57,7 +58,7 @@ VARIANT_BOOL EditDocument::execute(std::wstring_view command, VARIANT_BOOL showU
     return com::get(document_, &IHTMLDocument2::execCommand, command, showUI, value);
 }
 
-Range EditDocument::selection(Caret caret) const {
+Range EditDocument::selectionPointers(Caret caret) const {
     const auto text =
         com::tryAs<IHTMLTxtRange>(com::get(selectionObject(), &IHTMLSelectionObject::createRange));
     com::require(text && bodyContains(com::get(text, &IHTMLTxtRange::parentElement)), E_UNEXPECTED);
@@ -79,7 +80,7 @@ void EditDocument::select(const Pointer& start, const Pointer& end) const {
 }
 
 void EditDocument::reselect() const {
-    const Range range = selection();
+    const Range range = selectionPointers();
     com::call(selectionObject(), &IHTMLSelectionObject::empty);
     select(range.start, range.end);
 }

@@ -21,7 +21,7 @@ public:
     com::Ptr<IHTMLWindow2> window() const;
     com::Ptr<IHTMLEventObj> currentEvent() const;
 
-    void setEditable(bool editable) const;
+    void applyEditable(bool editable) const;
     void replaceContent(const com::Bstr& html) const;
     // One of the engine's own commands.
     VARIANT_BOOL execute(std::wstring_view command, VARIANT_BOOL showUI = VARIANT_FALSE,
@@ -29,7 +29,7 @@ public:
 
     // Pointers at the ends of the selection; E_UNEXPECTED unless that is text in the body. Widening leaves
     // the visible selection alone.
-    Range selection(Caret caret = Caret::stays) const;
+    Range selectionPointers(Caret caret = Caret::stays) const;
     com::Bstr selectionType() const;
     void select(const Pointer& start, const Pointer& end) const;
     // Makes the engine take a fresh look at a selection whose markup has changed.

@@ -2,11 +2,11 @@
 
 namespace drevel {
 
-void EditingHooks::attach(const EditDocument& document, IHTMLEditDesigner* editor) {
-    detach(editor);
+void EditingHooks::attachEditing(const EditDocument& document, IHTMLEditDesigner* editor) {
+    detachEditing(editor);
     windowSink_ =
         com::listen<HTMLWindowEvents2>(document.window(), editor, [this, editor](const com::Event& event) {
-            if (event.id() == DISPID_HTMLWINDOWEVENTS2_ONBEFOREUNLOAD) detach(editor);
+            if (event.id() == DISPID_HTMLWINDOWEVENTS2_ONBEFOREUNLOAD) detachEditing(editor);
         });
 
     const auto container = com::as<IMarkupContainer2>(document);
@@ -21,7 +21,7 @@ void EditingHooks::attach(const EditDocument& document, IHTMLEditDesigner* edito
     editServices_ = services;
 }
 
-HRESULT EditingHooks::detach(IHTMLEditDesigner* editor) noexcept {
+HRESULT EditingHooks::detachEditing(IHTMLEditDesigner* editor) noexcept {
     const EditingHooks hooks = std::exchange(*this, {});
     const HRESULT removed = hooks.editServices_ ? hooks.editServices_->RemoveDesigner(editor) : S_OK;
     if (hooks.markupContainer_) hooks.markupContainer_->UnRegisterForDirtyRange(hooks.dirtyRangeCookie_);

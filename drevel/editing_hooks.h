@@ -10,9 +10,9 @@ namespace drevel {
 class EditingHooks {
 public:
     // The editor is both designer and change sink. Hooks that are still in place are taken off first.
-    void attach(const EditDocument& document, IHTMLEditDesigner* editor);
+    void attachEditing(const EditDocument& document, IHTMLEditDesigner* editor);
     // Takes all hooks off, whatever fails. CONNECT_E_NOCONNECTION when there were none.
-    HRESULT detach(IHTMLEditDesigner* editor) noexcept;
+    HRESULT detachEditing(IHTMLEditDesigner* editor) noexcept;
 
 private:
     com::Connection windowSink_;

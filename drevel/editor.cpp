@@ -23,7 +23,7 @@ HRESULT HTMLEditor::get_disabled(VARIANT_BOOL* out) {
 HRESULT HTMLEditor::put_disabled(VARIANT_BOOL value) {
     return com::guard([&] {
         disabled_ = value == VARIANT_TRUE;
-        if (editDocument_) document().setEditable(!disabled_);
+        if (editDocument_) document().applyEditable(!disabled_);
     });
 }
 
@@ -80,7 +80,7 @@ HRESULT HTMLEditor::Notify(LONG event, VARIANT*) {
 
 HRESULT HTMLEditor::Detach() {
     const auto alive = self();
-    const HRESULT result = editDocument_ ? hooks_.detach(this) : S_OK;
+    const HRESULT result = editDocument_ ? hooks_.detachEditing(this) : S_OK;
     documentSink_.disconnect();
     editDocument_ = nullptr;
     site_ = nullptr;
@@ -137,13 +137,13 @@ void HTMLEditor::onDocumentEvent(DISPID event) {
         case DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEDOWN:
             return status_.beginInput();
         case DISPID_HTMLDOCUMENTEVENTS2_ONKEYUP:
-            return status_.keyUp(document());
+            return status_.onKeyUp(document());
         case DISPID_HTMLDOCUMENTEVENTS2_ONMOUSEUP:
             return status_.endInput(document());
         case static_cast<DISPID>(DISPID_HTMLELEMENTEVENTS2_ONPASTE):
             return onPaste();
         case static_cast<DISPID>(DISPID_HTMLELEMENTEVENTS2_ONDRAGOVER):
-            return refuseDrop(document());
+            return onDragOver(document());
         default:
             return;
     }
@@ -153,8 +153,8 @@ void HTMLEditor::onReadyStateChange() {
     const EditDocument loaded = document();
     if (!loaded.isComplete()) return;
     com::call(loaded.body(), &IHTMLElement3::put_hideFocus, true);
-    loaded.setEditable(!disabled_);
-    hooks_.attach(loaded, this);
+    loaded.applyEditable(!disabled_);
+    hooks_.attachEditing(loaded, this);
 }
 
 void HTMLEditor::onPaste() {

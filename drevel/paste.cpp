@@ -29,14 +29,14 @@ void pasteClipboard(const EditDocument& document, const PageEvents& events) {
     if (!format) return;
 
     // The new content goes in before the old, which is removed only when all went well.
-    Range selection = document.selection();
+    Range selection = document.selectionPointers();
     selection.start.setGravity(POINTER_GRAVITY_Right);
     selection.end.setGravity(POINTER_GRAVITY_Right);
     insertAt(selection.start, ClipboardData(*clipboard, *format), document, events);
     document.markup().remove(selection);
 }
 
-void refuseDrop(const EditDocument& document) {
+void onDragOver(const EditDocument& document) {
     const com::Ptr<IHTMLEventObj> event = document.currentEvent();
     com::call(com::get(event, &IHTMLEventObj2::get_dataTransfer), &IHTMLDataTransfer::put_dropEffect,
               com::Bstr(L"none"));

@@ -11,6 +11,7 @@ void cancelDefaultAction(const EditDocument& document);
 // Replaces the selection by the clipboard's content, reduced to what the editor supports.
 void pasteClipboard(const EditDocument& document, const PageEvents& events);
 
-void refuseDrop(const EditDocument& document);
+// Refuses every drop.
+void onDragOver(const EditDocument& document);
 
 }  // namespace drevel

@@ -9,7 +9,7 @@ void StatusReporter::selectionChanged(const EditDocument& document) {
     if (!inputActive_) events_.fire(PageEvent::statusChange);
 }
 
-void StatusReporter::keyUp(const EditDocument& document) {
+void StatusReporter::onKeyUp(const EditDocument& document) {
     // Typing over a selection ends it without an onselectionchange.
     if (!statusChangePending_) {
         com::guard([&] { statusChangePending_ = document.selectionType() != lastSelectionType_; });

@@ -11,7 +11,7 @@ public:
 
     void selectionChanged(const EditDocument& document);
     void beginInput() { inputActive_ = true; }
-    void keyUp(const EditDocument& document);
+    void onKeyUp(const EditDocument& document);
     void endInput(const EditDocument& document);
 
 private:

@@ -176,8 +176,9 @@ void Document::show(html::TextView source) {
 }
 
 void Document::announceSelection() {
-    if (std::exchange(announcedSelection_, selection_) != selection_)
+    if (std::exchange(announcedSelection_, selection_) != selection_) {
         dispatch(DISPID_HTMLDOCUMENTEVENTS2_ONSELECTIONCHANGE);
+    }
 }
 
 }  // namespace htmlengine

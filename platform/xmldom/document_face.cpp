@@ -113,8 +113,9 @@ public:
     STDMETHODIMP setProperty(BSTR name, VARIANT value) override {
         return attempt([&] {
             const VariantText text(value);
-            if (isLanguageProperty(name))
+            if (isLanguageProperty(name)) {
                 return require(onlyLanguage == text, u"The only selection language is XPath.");
+            }
             settings().selectionNamespaces = SelectionNamespaces(text);
         });
     }

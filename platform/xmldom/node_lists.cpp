@@ -15,14 +15,15 @@ constexpr DISPID firstIndexMember = 1'000'000;
 std::optional<long> indexNamed(const wchar_t* name) {
     constexpr size_t maxDigits = 9;
     const StringView digits = fromWide(name);
-    if (digits.empty() || digits.size() > maxDigits || !std::ranges::all_of(digits, isDigit))
+    if (digits.empty() || digits.size() > maxDigits || !std::ranges::all_of(digits, isDigit)) {
         return std::nullopt;
+    }
     return std::wcstol(name, nullptr, 10);
 }
 
-// The members that lists and maps share.
-template <class Interface>
-class Collection : public com::Object<Collection<Interface>, Interface> {
+// The members that lists and maps share. nextNode() and each enumerator have a Position of their own.
+template <class Interface, class Position>
+class Collection : public com::Object<Collection<Interface, Position>, Interface> {
 public:
     STDMETHODIMP GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
                                DISPID* members) override {
@@ -48,13 +49,16 @@ public:
         return reply(out, [&] { return index < 0 ? nullptr : at(index); });
     }
     STDMETHODIMP nextNode(IXMLDOMNode** out) override {
-        return reply(out, [&] { return advance(); });
+        return reply(out, [&] { return advance(position_); });
+    }
+    STDMETHODIMP reset() override {
+        position_ = {};
+        return S_OK;
     }
     STDMETHODIMP get__newEnum(IUnknown** out) override {
         return reply(out, [&] {
-            return com::makeEnumVariant([list = this->self(), index = size_t{0}]() mutable {
-                Node* node = list->at(index);
-                if (node) ++index;
+            return com::makeEnumVariant([list = this->self(), position = Position()]() mutable {
+                Node* node = list->advance(position);
                 return node ? std::optional<com::Variant>(faceOf(node)) : std::nullopt;
             });
         });
@@ -62,21 +66,24 @@ public:
 
 private:
     virtual size_t size() = 0;
-    // Null past the end.
+    // Both give null past the end.
     virtual Node* at(size_t index) = 0;
-    virtual Node* advance() = 0;
+    virtual Node* advance(Position& position) = 0;
+
+    Position position_{};
 };
 
-// A collection whose nextNode() goes on in the right place when the node it gave last has been taken out.
+// The node that a walk gave last, and the one that followed it then.
+struct LivePosition {
+    NodeRef current;
+    NodeRef following;
+};
+
+// A collection whose walks go on in the right place when the node they gave last has been taken out.
 template <class Interface>
-class LiveCollection : public Collection<Interface> {
+class LiveCollection : public Collection<Interface, LivePosition> {
 public:
     explicit LiveCollection(Node& owner) : owner_(&owner) {}
-
-    STDMETHODIMP reset() override {
-        current_ = following_ = nullptr;
-        return S_OK;
-    }
 
 protected:
     Node& owner() const { return *owner_; }
@@ -86,21 +93,17 @@ private:
 
     bool has(const NodeRef& node) const { return node && node->parent() == owner_.get(); }
 
-    Node* advance() override {
-        Node* next = !current_         ? first()
-                     : has(current_)   ? current_->next()
-                     : has(following_) ? following_.get()
-                                       : nullptr;
-        if (next) {
-            current_ = next;
-            following_ = next->next();
-        }
+    Node* advance(LivePosition& position) override {
+        const auto& [current, following] = position;
+        Node* next = !current         ? first()
+                     : has(current)   ? current->next()
+                     : has(following) ? following.get()
+                                      : nullptr;
+        if (next) position = {next, next->next()};
         return next;
     }
 
     NodeRef owner_;
-    NodeRef current_;
-    NodeRef following_;
 };
 
 class ChildList final : public LiveCollection<IXMLDOMNodeList> {
@@ -152,22 +155,16 @@ private:
     Node* first() const override { return owner().firstAttribute(); }
 };
 
-class Selection final : public Collection<IXMLDOMNodeList> {
+class Selection final : public Collection<IXMLDOMNodeList, size_t> {
 public:
     explicit Selection(const std::vector<Node*>& nodes) : nodes_(nodes.begin(), nodes.end()) {}
-
-    STDMETHODIMP reset() override {
-        next_ = 0;
-        return S_OK;
-    }
 
 private:
     size_t size() override { return nodes_.size(); }
     Node* at(size_t index) override { return index < size() ? nodes_[index].get() : nullptr; }
-    Node* advance() override { return next_ < size() ? at(next_++) : nullptr; }
+    Node* advance(size_t& index) override { return index < size() ? at(index++) : nullptr; }
 
     std::vector<NodeRef> nodes_;
-    size_t next_ = 0;
 };
 
 }  // namespace
@@ -183,8 +180,9 @@ com::Ptr<IXMLDOMNodeList> makeSelection(const std::vector<Node*>& nodes) {
 com::Ptr<IXMLDOMNodeList> selectByTagName(Node& root, StringView name) {
     std::vector<Node*> found;
     for (Node* node = root.firstChild(); node; node = node->nextWithin(root)) {
-        if (node->is(NodeType::element) && (name == u"*" || name == node->name().qualified))
+        if (node->is(NodeType::element) && (name == u"*" || name == node->name().qualified)) {
             found.push_back(node);
+        }
     }
     return makeSelection(found);
 }

@@ -222,8 +222,9 @@ TEST(Commands, OnlyAnswerQueriesWhileTheEditorIsDisabled) {
     EditorPage page("<span class=style3><b>[text]</b></span>");
     const std::string original = page.html();
     com::call(page.editor, &IHTMLEditor::put_disabled, true);
-    for (const wchar_t* command : {L"Style", L"RemoveStyle", L"Link", L"Bold"})
+    for (const wchar_t* command : {L"Style", L"RemoveStyle", L"Link", L"Bold"}) {
         EXPECT_FALSE(page.execute(command, 1));
+    }
     EXPECT_EQ(page.html(), original);
     EXPECT_EQ(page.takeEvents(), L"");
     EXPECT_TRUE(com::get(page.editor, &IHTMLEditor::queryCommandState, L"Bold"));

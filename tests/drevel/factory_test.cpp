@@ -24,6 +24,10 @@ std::wstring registryValue(const std::wstring& key, const wchar_t* name = nullpt
                : value;
 }
 
+std::wstring classKey(const std::wstring& name) {
+    return L"CLSID\\" + registryValue(L"Drevel." + name + L".1\\CLSID");
+}
+
 class Outer final : public com::Object<Outer, IUnknown> {};
 
 TEST(Factory, MakesANewEditorForExactlyItsName) {
@@ -63,16 +67,37 @@ TEST(Factory, CanBeAggregated) {
 
 TEST(Server, RegistersBothClassesButCreatesOnlyTheFactory) {
     EXPECT_FAILS(com::createInstance<IUnknown>(L"Drevel.HTMLEditor"), CLASS_E_CLASSNOTAVAILABLE);
-    const std::wstring editor = L"CLSID\\" + registryValue(L"Drevel.HTMLEditor.1\\CLSID");
-    const std::wstring factory = L"CLSID\\" + registryValue(L"Drevel.Factory.1\\CLSID");
+    const std::wstring editor = classKey(L"HTMLEditor");
+    const std::wstring factory = classKey(L"Factory");
     EXPECT_EQ(registryValue(editor), L"HTMLEditor Class");
     EXPECT_EQ(registryValue(editor + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
     EXPECT_EQ(registryValue(L"Drevel.HTMLEditor\\CurVer"), L"Drevel.HTMLEditor.1");
     EXPECT_EQ(registryValue(factory), L"Factory Class");
     EXPECT_EQ(registryValue(factory + L"\\InprocServer32", L"ThreadingModel"), L"both");
     EXPECT_EQ(registryValue(factory + L"\\TypeLib"), L"(none)");
+}
+
+TEST(Server, DescribesItsClassesInTheTypeLibrary) {
     com::Ptr<ITypeLib> library;
-    EXPECT_OK(LoadRegTypeLib(LIBID_DREVELLib, 1, 0, 0x409, library.put()));
+    com::check(LoadRegTypeLib(LIBID_DREVELLib, 1, 0, 0x409, library.put()));
+    EXPECT_NE(registryValue(L"TypeLib\\" + registryValue(classKey(L"HTMLEditor") + L"\\TypeLib") +
+                            L"\\1.0\\409\\win32"),
+              L"(none)");
+
+    std::vector<std::wstring> types;
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+        const auto type = com::get(library, &ITypeLib::GetTypeInfo, index);
+        const auto first =
+            com::get(type, &ITypeInfo::GetRefTypeInfo, com::get(type, &ITypeInfo::GetRefTypeOfImplType, 0));
+        com::Bstr help;
+        com::Bstr firstName;
+        com::call(type, &ITypeInfo::GetDocumentation, MEMBERID_NIL, nullptr, help.put(), nullptr, nullptr);
+        com::call(first, &ITypeInfo::GetDocumentation, MEMBERID_NIL, firstName.put(), nullptr, nullptr,
+                  nullptr);
+        types.push_back(com::concat(help, L": ", firstName));
+    }
+    EXPECT_THAT(types, testing::ElementsAre(L"IHTMLEditor Interface: IDispatch",
+                                            L"HTMLEditor Class: IHTMLEditor", L"Factory Class: IDispatch"));
 }
 
 TEST(Server, StaysLoadedUntilTheLastEditorIsDetachedAndReleased) {
@@ -86,6 +111,17 @@ TEST(Server, StaysLoadedUntilTheLastEditorIsDetachedAndReleased) {
     EXPECT_HR(canUnloadNow(), S_FALSE);
     editor = nullptr;
     EXPECT_OK(canUnloadNow()) << "the document still holds the editor";
+}
+
+TEST(Server, CanUnloadAlsoWhenTheDesignerCannotBeRemoved) {
+    com::Ptr<htmlengine::Document> document;
+    {
+        EditorPage page("text");
+        document = page.document();
+        EXPECT_OK(document->editServices().RemoveDesigner(com::as<IHTMLEditDesigner>(page.editor).get()));
+        EXPECT_HR(page.element.detach(), E_INVALIDARG);
+    }
+    EXPECT_OK(canUnloadNow());
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ test("lists", function () {
     equal(names(map), "z");
 });
 
+test("an enumerator goes on after its node is removed", function () {
+    var root = parse("<a><b/><c/><d/></a>").documentElement;
+    for (var each = new Enumerator(root.childNodes); !each.atEnd(); each.moveNext()) root.removeChild(each.item());
+    equal(root.xml, "<a/>");
+});
+
 test("building a document", function () {
     var dom = new ActiveXObject("Msxml2.DOMDocument.4.0");
     dom.documentElement = dom.createElement("a");

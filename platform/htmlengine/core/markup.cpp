@@ -52,8 +52,9 @@ std::deque<Cell> cloneCells(const Cell* first, const Cell* stop) {
         const auto [clone, isNew] = clones.try_emplace(source);
         if (isNew) clone->second = source->clone();
         copy.element = clone->second;
-        if (cell->kind == Kind::End && isNew)
+        if (cell->kind == Kind::End && isNew) {
             copies.push_front({.kind = Kind::Start, .element = clone->second});
+        }
         if (!source->end()->precedes(stop)) unclosed.push_back(source);
     }
     for (; !unclosed.empty(); unclosed.pop_back()) {

@@ -22,8 +22,9 @@ std::size_t OpenElements::innermost(Names names) const {
     std::size_t depth = 0;
     for (const TextView name : names) {
         const auto found = depthsByName_.find(name);
-        if (found != depthsByName_.end() && !found->second.empty())
+        if (found != depthsByName_.end() && !found->second.empty()) {
             depth = std::max(depth, found->second.back());
+        }
     }
     return depth;
 }

@@ -75,8 +75,9 @@ Cell* Pointer::rightCell() const {
 
 const Cell* Pointer::enclosingStart(const Cell* cell) const {
     const Cell* const here = left();
-    while (cell && !(cell->kind == Cell::Kind::Start && here->precedes(cell->element->end_)))
+    while (cell && !(cell->kind == Cell::Kind::Start && here->precedes(cell->element->end_))) {
         cell = cell->previous;
+    }
     return cell;
 }
 

@@ -104,8 +104,9 @@ char32_t takeUtf8(std::string_view& rest) {
 }  // namespace
 
 void appendCodePoint(Text& text, char32_t codePoint) {
-    if (codePoint > lastCodePoint || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    if (codePoint > lastCodePoint || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
         codePoint = replacementCharacter;
+    }
     if (codePoint > 0xFFFF) {
         text += static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
         codePoint = 0xDC00 + (codePoint & 0x3FF);

@@ -32,8 +32,9 @@ std::optional<Token> Tokenizer::next() {
 
 TextView Tokenizer::rawText(TextView tagName) {
     std::size_t end = rest_.find(u"</");
-    while (end != TextView::npos && !startsWithName(rest_.substr(end + 2), tagName))
+    while (end != TextView::npos && !startsWithName(rest_.substr(end + 2), tagName)) {
         end = rest_.find(u"</", end + 2);
+    }
     return take(end);
 }
 

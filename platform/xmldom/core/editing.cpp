@@ -124,10 +124,13 @@ void copyChildren(Node& target, const Node& source) {
     const auto enter = [&](const Node& node) {
         copy = &copy->add(nameIn(target.document(), node), node.value());
         copy->setFollowsSpace(node.followsSpace());
+        copy->setEndsWithSpace(node.endsWithSpace());
         copyAttributes(*copy, node);
     };
-    for (const Node& child : childrenOf(source))
+    target.setEndsWithSpace(source.endsWithSpace());
+    for (const Node& child : childrenOf(source)) {
         walk(child, enter, [&](const Node&) { copy = copy->parent(); });
+    }
 }
 
 void joinTextChildren(Node& parent) {
@@ -199,6 +202,7 @@ void removeChild(Node& parent, Node& child) {
 
 void removeChildren(Node& parent) {
     while (parent.firstChild()) parent.firstChild()->unlink();
+    parent.setEndsWithSpace(false);
 }
 
 void setAttribute(Node& element, StringView name, StringView value) {
@@ -258,14 +262,15 @@ String textOf(const Node& node) {
     size_t keptUpTo = 0;  // Trimming stops at a CDATA section.
     bool separated = false;
     const bool trims = !preservesSpace(node);
-    for (const Node* part = &node; part; part = part->nextWithin(node)) {
-        separated |= part->followsSpace();
-        if (!part->isText()) continue;
+    const auto enter = [&](const Node& part) {
+        separated |= part.followsSpace();
+        if (!part.isText()) return;
         if (std::exchange(separated, false) && !text.empty()) text += u' ';
-        const bool verbatim = !trims || part->is(NodeType::cdata);
-        text += verbatim || !text.empty() ? part->value() : trimStart(part->value());
+        const bool verbatim = !trims || part.is(NodeType::cdata);
+        text += verbatim || !text.empty() ? part.value() : trimStart(part.value());
         if (verbatim) keptUpTo = text.size();
-    }
+    };
+    walk(node, enter, [&](const Node& part) { separated |= part.endsWithSpace(); });
     text.resize(std::max(keptUpTo, trimEnd(text).size()));
     return text;
 }

@@ -52,8 +52,9 @@ StringView Entities::open(const Scanner& in, Kind kind, StringView name) {
     const auto found = table.find(name);
     if (found == table.end()) in.fail(u"The entity " + quoted(name) + u" is undefined.");
     if (!found->second) in.fail(u"The entity " + quoted(name) + u" is external, and is not read.");
-    if (++depth_ > maxNesting)
+    if (++depth_ > maxNesting) {
         in.fail(u"The entity " + quoted(name) + u" is recursive or nested too deeply.");
+    }
     const String& text = *found->second;
     charge(in, text.size());
     return text;

@@ -15,8 +15,9 @@ public:
     void enterElement() { marks_.push_back(hidden_.size()); }
 
     void leaveElement() {
-        for (; hidden_.size() > marks_.back(); hidden_.pop_back())
+        for (; hidden_.size() > marks_.back(); hidden_.pop_back()) {
             *hidden_.back().first = hidden_.back().second;
+        }
         marks_.pop_back();
     }
 

@@ -56,9 +56,12 @@ public:
     // Takes the node out of its parent, which frees it unless it is held.
     void unlink();
 
-    // Whether the parser dropped white space just before this node; it still separates words.
+    // Whether the parser dropped white space just before this node, or just before its end tag. Such space
+    // still separates words, and is written as a new line.
     bool followsSpace() const { return followsSpace_; }
     void setFollowsSpace(bool follows) { followsSpace_ = follows; }
+    bool endsWithSpace() const { return endsWithSpace_; }
+    void setEndsWithSpace(bool ends) { endsWithSpace_ = ends; }
 
     // The object that stands for this node outside, while there is one. Not owned.
     void* face() const { return face_; }
@@ -103,8 +106,9 @@ private:
     Node* next_ = nullptr;
     Node* previous_ = nullptr;  // The first of a list points to the last.
     void* face_ = nullptr;
-    std::uint32_t holds_ : 31 = 0;  // NodeRefs, and held nodes that this one is the keeper of.
+    std::uint32_t holds_ : 30 = 0;  // NodeRefs, and held nodes that this one is the keeper of.
     std::uint32_t followsSpace_ : 1 = 0;
+    std::uint32_t endsWithSpace_ : 1 = 0;
     union {
         Lists lists_{};
         Value value_;

@@ -32,8 +32,9 @@ public:
         if (!in.skip(u"<")) in.fail(u"Text is not allowed at the top level of the document.");
         readElement(in, top);
         readMiscellany(in, top);
-        if (!in.atEnd())
+        if (!in.atEnd()) {
             in.fail(u"Only comments and processing instructions may follow the top level element.");
+        }
     }
 
 private:
@@ -82,6 +83,7 @@ private:
                                    asksToPreserveSpace(element).value_or(place.preservesSpace)};
             readContent(in, inside);
             flushText(inside);
+            element.setEndsWithSpace(std::exchange(droppedSpace_, false));
             readEndTag(in, element.name().qualified);
         }
         scope_.leaveElement();

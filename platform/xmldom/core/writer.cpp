@@ -86,6 +86,8 @@ private:
 // A prefixed name that was made without a namespace takes the one that its prefix has where it is written.
 bool isUnbound(const Name& name) { return name.uri.empty() && !name.prefix.empty(); }
 
+bool hasEndTag(const Node& element) { return element.firstChild() || element.endsWithSpace(); }
+
 class Writer {
 public:
     // Without an encoding the result is meant to stay a string.
@@ -104,6 +106,7 @@ public:
 
 private:
     void enter(const Node& node) {
+        if (node.followsSpace() && &node != root_) restoreSpace(node.previous());
         switch (node.type()) {
             case NodeType::element:
                 return startTag(node);
@@ -128,10 +131,17 @@ private:
 
     void leave(const Node& node) {
         if (node.is(NodeType::element)) {
-            if (node.firstChild()) out_.markup(u"</", node.name().qualified, u">");
+            --depth_;
+            if (node.endsWithSpace()) restoreSpace(node.lastChild());
+            if (hasEndTag(node)) out_.markup(u"</", node.name().qualified, u">");
             scope_.leaveElement();
         }
         if (node.parent() == root_ && root_->is(NodeType::document)) out_.markup(lineEnd);
+    }
+
+    // White space that the parser dropped comes back as indentation, except where it would change a text.
+    void restoreSpace(const Node* after) {
+        if (!after || !after->is(NodeType::text)) out_.markup(lineEnd, String(depth_, u'\t'));
     }
 
     void instruction(const Node& node) {
@@ -153,7 +163,8 @@ private:
         use(name.prefix, namespaceOf(element));
         for (const Node& attribute : attributesOf(element)) writeAttribute(attribute);
         requireDistinctAttributes(element);
-        out_.markup(element.firstChild() ? u">" : u"/>");
+        out_.markup(hasEndTag(element) ? u">" : u"/>");
+        ++depth_;
     }
 
     void bindDeclared(const Node& element) {
@@ -230,6 +241,7 @@ private:
     Output out_;
     bool keepsEncoding_;
     const Node* root_ = nullptr;
+    size_t depth_ = 0;
     std::deque<String> invented_;
     NamespaceScope<StringView> scope_;
 };

@@ -31,8 +31,9 @@ bool isVisible(const Node& node) {
 String stringValue(const Node& node) {
     String text(node.value());
     if (node.isText()) {
-        for (const Node* part = node.next(); part && part->isText(); part = part->next())
+        for (const Node* part = node.next(); part && part->isText(); part = part->next()) {
             text += part->value();
+        }
     }
     for (const Node* part = node.firstChild(); part; part = part->nextWithin(node)) {
         if (part->isText()) text += part->value();
@@ -119,8 +120,9 @@ double asNumber(const Scalar& value) {
 
 bool areEqual(const Scalar& a, const Scalar& b) {
     if (a.index() == b.index()) return a == b;
-    if (std::holds_alternative<bool>(a) || std::holds_alternative<bool>(b))
+    if (std::holds_alternative<bool>(a) || std::holds_alternative<bool>(b)) {
         return asBoolean(a) == asBoolean(b);
+    }
     return asNumber(a) == asNumber(b);
 }
 

@@ -70,8 +70,9 @@ public:
 
     Expression query() {
         Expression whole = expression();
-        if (!in_.atEnd())
+        if (!in_.atEnd()) {
             in_.fail(u"The query is malformed or not supported at " + quoted(in_.rest()) + u".");
+        }
         requireNodeSet(whole);
         return whole;
     }
@@ -185,8 +186,9 @@ private:
         test.uri = u"";
         if (in_.skip(u":")) {
             test.uri = namespaces_.find(*test.local);
-            if (!test.uri)
+            if (!test.uri) {
                 in_.fail(u"Reference to undeclared namespace prefix: " + quoted(*test.local) + u".");
+            }
             test.local = in_.skip(u"*") ? std::nullopt : std::optional(name());
         }
         in_.skipSpace();
@@ -221,8 +223,9 @@ private:
     Expression call() {
         Expression result{known(functions, u"function")};
         expect(u"(");
-        if (result.kind == Kind::negation || result.kind == Kind::count)
+        if (result.kind == Kind::negation || result.kind == Kind::count) {
             result.operands.push_back(expression());
+        }
         if (result.kind == Kind::count) requireNodeSet(result.operands.front());
         expect(u")");
         return result;
@@ -312,8 +315,9 @@ Expression parse(StringView query, const SelectionNamespaces& namespaces) {
 double toNumber(StringView text) {
     constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
     text = trimEnd(trimStart(text));
-    if (!std::ranges::all_of(text.substr(text.starts_with(u'-') ? 1 : 0), isNumberCharacter))
+    if (!std::ranges::all_of(text.substr(text.starts_with(u'-') ? 1 : 0), isNumberCharacter)) {
         return notANumber;
+    }
     const std::string digits(text.begin(), text.end());
     const char* const end = digits.data() + digits.size();
     double value = notANumber;

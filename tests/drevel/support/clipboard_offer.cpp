@@ -37,8 +37,9 @@ public:
 
     STDMETHODIMP EnumFormatEtc(DWORD, IEnumFORMATETC** out) override {
         std::vector<FORMATETC> offered;
-        for (const auto& [format, bytes] : formats_)
+        for (const auto& [format, bytes] : formats_) {
             offered.push_back({format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
+        }
         return SHCreateStdEnumFmtEtc(offered.size(), offered.data(), out);
     }
 

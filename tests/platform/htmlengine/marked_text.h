@@ -12,8 +12,9 @@ namespace html::test {
 // Whatever is not ASCII is shown as its code unit in braces.
 inline std::string narrow(TextView text) {
     std::string narrowed;
-    for (const char16_t c : text)
+    for (const char16_t c : text) {
         narrowed += c < 128 ? std::string(1, char(c)) : '{' + std::to_string(c) + '}';
+    }
     return narrowed;
 }
 

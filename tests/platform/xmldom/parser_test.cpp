@@ -97,7 +97,8 @@ TEST(Parser, BoundsNestingAndExpansion) {
 
 TEST(Parser, DropsWhiteSpaceUnlessAskedToKeepIt) {
     const std::string input = "<a>\n <b> x </b> <c xml:space='preserve'> <d> </d></c> <e>&#32;</e></a>";
-    EXPECT_EQ(xml(*parse(input, false)), R"(<a><b> x </b><c xml:space="preserve"> <d> </d></c><e> </e></a>)");
+    EXPECT_EQ(xml(*parse(input, false)),
+              "<a>\r\n\t<b> x </b>\r\n\t<c xml:space=\"preserve\"> <d> </d></c>\r\n\t<e> </e></a>");
 
     const std::string words = "<a> <b> one</b>\n <b>two</b><b>three </b><![CDATA[ ]]> </a>";
     EXPECT_EQ(utf8(textOf(*parse(words, false))), "one twothree  ");

@@ -30,6 +30,21 @@ TEST(Writer, SavesWhatWasLoaded) {
     EXPECT_EQ(toBytes(parse(file)->document()), file);
 }
 
+TEST(Writer, IndentsWhereWhiteSpaceWasDropped) {
+    const NodeRef root = parse("<a> <p><b>one</b> <i>two</i></p><c> </c><d/>\n\n</a>", false);
+    const std::string indented = "<a>\r\n\t<p><b>one</b>\r\n\t\t<i>two</i></p><c>\r\n\t</c><d/>\r\n</a>";
+    EXPECT_EQ(xml(*root), indented);
+    EXPECT_EQ(xml(*clone(*root, true)), indented);
+    EXPECT_EQ(xml(*root->firstChild()), "<p><b>one</b>\r\n\t<i>two</i></p>");
+    EXPECT_EQ(utf8(textOf(*parse(indented, false))), "one two");
+
+    Node& blank = *root->firstChild()->next();
+    insertChild(blank, *createAnonymous(root->document(), NodeType::text, u"text"), nullptr);
+    EXPECT_EQ(xml(blank), "<c>text</c>");
+    setText(*root, u"");
+    EXPECT_EQ(xml(*root), "<a/>");
+}
+
 TEST(Writer, KeepsTheDeclaredEncoding) {
     const NodeRef root = declaring("ISO-8859-1", "<a x='&#x1F600;'/>");
     Document& document = root->document();
