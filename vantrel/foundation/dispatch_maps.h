@@ -70,12 +70,14 @@ struct Member {
 // A copy of a map's live members in DISPID order, safe to walk while calling out. A null map is empty.
 std::vector<Member<Variant>> membersOf(const Ptr<IDispatchEx>& map);
 
-// The same for a set of objects; one that does not answer Interface is null.
+// The same for a set of objects. A member that does not answer Interface is left out: reading an unknown name
+// through Item leaves an empty one, and scripts can assign anything.
 template <class Interface = IDispatch>
 std::vector<Member<Ptr<Interface>>> objectsOf(const Ptr<INamedObjectSet>& set) {
     std::vector<Member<Ptr<Interface>>> objects;
     for (Member<Variant>& member : membersOf(set)) {
-        objects.push_back({std::move(member.name), member.value.tryObject<Interface>()});
+        Ptr<Interface> object = member.value.tryObject<Interface>();
+        if (object) objects.push_back({std::move(member.name), std::move(object)});
     }
     return objects;
 }

@@ -13,6 +13,12 @@ xml::Name splitElementName(const Ptr<IQorDocument>& document, const Bstr& prefix
     return {get(name, &IElementName::get_namespace).str(), get(name, &IElementName::get_baseName).str()};
 }
 
+std::wstring prefixedNameOf(const Ptr<IQorDocument>& document, const xml::Name& name) {
+    const std::optional<Bstr> prefix =
+        get(document, &IQorDocument::getPrefix, name.namespaceURI).optionalString();
+    return prefix ? concat(*prefix, L":", name.baseName) : name.baseName;
+}
+
 xml::Element copyToTemporaryDocument(const xml::Element& element, const Ptr<IQorDocument>& temporary) {
     require(temporary, E_INVALIDARG);
     const Ptr<IXMLDOMDocument> dom = get(temporary, &IQorDocument::get_Object);

@@ -15,6 +15,9 @@ void consoleDump(const Ptr<IModel>& model, const Bstr& message);
 xml::Name splitElementName(const Ptr<IQorDocument>& document, const Bstr& prefixedName,
                            const Bstr& defaultNamespace);
 
+// The other way: the base name behind the prefix registered for its namespace, or alone when there is none.
+std::wstring prefixedNameOf(const Ptr<IQorDocument>& document, const xml::Name& name);
+
 // For an object that must keep an element when its source DOM goes: the host's copy of it, appended under
 // the temporary document's root.
 xml::Element copyToTemporaryDocument(const xml::Element& element, const Ptr<IQorDocument>& temporary);

@@ -56,7 +56,7 @@ void SqlQueryIndex::add(const Definition& definition) {
     const Ptr<INamedObjectSet> queries = get(definition, &IElementDefinition::get_sqlQueries);
     if (!queries) return;
     contributors_.insert(definition);
-    com::check(queries_->merge(queries.get()));
+    for (const auto& [name, query] : objectsOf(queries)) queries_->set(name, query);
 }
 
 // Its queries may hide others of the same name, so the index is built anew.
@@ -95,7 +95,7 @@ void SiteMapFolderIndex::add(const Definition& definition) {
 }
 
 void TableSpecIndex::add(const Definition& definition) {
-    for (const auto& table : membersOf(get(definition, &IElementDefinition::get_dbTableSpecs))) {
+    for (const auto& table : objectsOf(get(definition, &IElementDefinition::get_dbTableSpecs))) {
         call(getOrCreate(table.name), &IDBTableSpecConstruct::addElementRef, definition);
     }
 }

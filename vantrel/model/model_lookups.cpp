@@ -146,7 +146,7 @@ HRESULT model::getFirstTheme(BSTR format, ITheme** out) {
         if (preferred) return preferred;
 
         for (const auto& [name, candidate] : objectsOf<ITheme>(get(this, &IModel::getThemes, format))) {
-            if (!candidate || name == sharedTheme) continue;
+            if (name == sharedTheme) continue;
             call(candidate, &ITheme::update, false);
             return candidate;
         }

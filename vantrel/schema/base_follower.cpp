@@ -39,7 +39,7 @@ public:
     HRESULT begin() noexcept {
         return guard([&] {
             object_->resetValues();
-            base_ = object_->followBase();
+            base_ = object_->adviseBase();
         });
     }
 
@@ -93,7 +93,7 @@ HRESULT BaseFollower::answerBasedOnNamespace(VARIANT* out) const noexcept {
     });
 }
 
-void BaseFollower::ensureResolved() {
+void BaseFollower::realize() {
     requireLoaded();
     for (int attempt = 0; needsResolving(); ++attempt) {
         require(attempt < maxAttempts, E_ABORT);
@@ -116,7 +116,7 @@ void BaseFollower::resolve() {
     com::check(outcome);
 }
 
-Ptr<BaseFollower> BaseFollower::followBase() {
+Ptr<BaseFollower> BaseFollower::adviseBase() {
     if (basedOn_.baseName.empty() || basedOn_.namespaceURI.empty()) return nullptr;
     Ptr<BaseFollower> base = findBase(basedOn_);
     // The lookup may compile a component, and so run host code that releases this object's XML.
@@ -144,8 +144,8 @@ void BaseFollower::onBaseChange() {
     const com::Finally settle([&, outerWave = std::exchange(currentWave, &wave)] {
         currentWave = outerWave;
         --changeNesting;
-        // Listeners have read the old values up to now. One of them may have released an object's XML.
-        for (const Ptr<BaseFollower>& changed : wave) changed->resolved_ = !changed->element_;
+        // Listeners have read the old values up to now.
+        for (const Ptr<BaseFollower>& changed : wave) changed->resolved_ = false;
         for (const Ptr<BaseFollower>& changed : wave) changed->tellLatecomers();
     });
     ++changeNesting;
@@ -160,15 +160,19 @@ void BaseFollower::announce(DISPID event) {
 
 void BaseFollower::tellLatecomers() {
     announcing_ = false;
+    const com::Finally done([this, before = std::exchange(telling_, true)] { telling_ = before; });
     for (const Ptr<BaseFollower>& latecomer : std::exchange(latecomers_, {})) {
-        if (latecomer->link_.base.get() == this) latecomer->onBaseChange();
+        // In a cycle the change would come back to where it started, for as long as listeners keep reading.
+        if (latecomer->link_.base.get() != this || latecomer->telling_) continue;
+        com::requireStack();
+        latecomer->onBaseChange();
     }
 }
 
 HRESULT BaseFollower::answerReleaseXMLDOM(const std::function<void()>& releaseParts) noexcept {
     return guard([&] {
         const Ptr<BaseFollower> alive = this;
-        ensureResolved();
+        realize();
         if (!element_) return;
         stopFollowing();
         if (releaseParts) releaseParts();

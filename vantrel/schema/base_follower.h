@@ -15,7 +15,7 @@ public:
 
     // A failure is thrown once; later reads see what was built. So does a read that comes back while the
     // object resolves, which is what ends a cycle of bases.
-    void ensureResolved();
+    void realize();
 
     // Null once released.
     const xml::Element& sourceElement() const noexcept { return element_; }
@@ -64,9 +64,10 @@ private:
     };
     class Resolution;
 
-    bool needsResolving() const noexcept { return !resolved_ && !resolving_; }
+    // Without its element an object keeps what it has, even if a change was under way when it let go.
+    bool needsResolving() const noexcept { return element_ && !resolved_ && !resolving_; }
     void resolve();
-    Ptr<BaseFollower> followBase();
+    Ptr<BaseFollower> adviseBase();
 
     void onBaseChange();
     void announce(DISPID event);
@@ -85,6 +86,7 @@ private:
     bool resolved_ = false;
     bool resolving_ = false;
     bool announcing_ = false;
+    bool telling_ = false;
     bool destroyed_ = false;
 };
 

@@ -11,11 +11,7 @@ std::wstring registeredName(const std::wstring& written, IComponent* owner) {
     const Ptr<IQorDocument> source = get(owner, &IComponent::get_document);
     Bstr defaultNamespace;
     guard([&] { defaultNamespace = get(owner, &IComponent::get_namespace); });
-
-    const xml::Name name = splitElementName(source, written, defaultNamespace);
-    const std::optional<Bstr> prefix =
-        get(source, &IQorDocument::getPrefix, name.namespaceURI).optionalString();
-    return prefix ? concat(*prefix, L":", name.baseName) : name.baseName;
+    return prefixedNameOf(source, splitElementName(source, written, defaultNamespace));
 }
 
 Ptr<PropertiesMap> readValues(const xml::Element& custom) {

@@ -36,9 +36,10 @@ HRESULT DBTableSpec::addElementRef(IElementDefinition* definition) {
         state_->specChosen = false;
         require(definition, E_INVALIDARG);
         // A definition that changes is added again by the model, if it still declares the table.
-        com::Connection connection = com::listen<_IElementDefinitionEvents>(
-            definition, this,
-            [this](const com::Event& event) { forget(event.argument(0).tryObject<IElementDefinition>()); });
+        com::Connection connection =
+            com::listen<_IElementDefinitionEvents>(definition, this, [this](const com::Event& event) {
+                onDefinitionChange(event.argument(0).tryObject<IElementDefinition>());
+            });
         state_->definitionRefs.insert_or_assign(definition, std::move(connection));
     });
 }
@@ -55,7 +56,7 @@ Ptr<IElemDefDbTableSpec> DBTableSpec::ensureSpec() {
     return state.chosenSpec;
 }
 
-void DBTableSpec::forget(const Ptr<IElementDefinition>& definition) {
+void DBTableSpec::onDefinitionChange(const Ptr<IElementDefinition>& definition) {
     State& state = *state_;
     if (!state.definitionRefs.extract(definition)) return;
     state.specChosen = false;

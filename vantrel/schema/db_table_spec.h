@@ -28,7 +28,7 @@ private:
 
     // E_UNEXPECTED when there is no declaration to answer from.
     Ptr<IElemDefDbTableSpec> ensureSpec();
-    void forget(const Ptr<IElementDefinition>& definition);
+    void onDefinitionChange(const Ptr<IElementDefinition>& definition);
 
     Loadable<State> state_;
 };

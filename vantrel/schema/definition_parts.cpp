@@ -11,19 +11,11 @@ void merge(Collection& into, const Ptr<Collection>& from) {
     com::check(into.merge(from.get()));
 }
 
-// A caller that asks a set for an unknown name leaves an empty member in it, which is nothing to pass on.
-template <class Interface = IDispatch>
-std::vector<Member<Ptr<Interface>>> partsOf(const Ptr<NamedObjectSet>& set) {
-    auto members = objectsOf<Interface>(set);
-    std::erase_if(members, [](const auto& member) { return !member.value; });
-    return members;
-}
-
 std::vector<Ptr<IRender>> rendersOf(const DefinitionParts& parts) {
     std::vector<Ptr<IRender>> renders;
     for (const auto& [format, render] : parts.generalRenders) renders.push_back(render);
     for (const auto& [format, named] : parts.specificRenders) {
-        for (const auto& [name, render] : partsOf<IRender>(named)) renders.push_back(render);
+        for (const auto& [name, render] : objectsOf<IRender>(named)) renders.push_back(render);
     }
     return renders;
 }
@@ -35,9 +27,10 @@ DefinitionParts::~DefinitionParts() {
 }
 
 void DefinitionParts::reset() {
-    attributes.clear();
-    destroyOwn();
+    destroyOwnContent();
     content = structContent = {};
+    attributes.clear();
+    destroyOwnAttributes();
     generalRenders.clear();
     specificRenders.clear();
     types->eraseAll();
@@ -58,7 +51,7 @@ void DefinitionParts::inherit(const DefinitionParts& base) {
     merge(*types, base.types);
     merge(*subForms, base.subForms);
     form = base.form;
-    for (const auto& [name, entry] : partsOf<ITocEntry>(base.tocs)) addTocEntry(entry);
+    for (const auto& [name, entry] : objectsOf<ITocEntry>(base.tocs)) addTocEntry(entry);
     merge(*destinationConfigurations, base.destinationConfigurations);
     merge(*actions, base.actions);
     for (const auto& [name, included] : membersOf(base.serverResourcesUsed)) {
@@ -66,7 +59,7 @@ void DefinitionParts::inherit(const DefinitionParts& base) {
     }
     if (base.adminPages) merge(madeOnDemand(adminPages), base.adminPages);
     if (base.sqlQueries) merge(madeOnDemand(sqlQueries), base.sqlQueries);
-    for (const auto& [table, pushers] : partsOf<IObjectList>(base.dbRowPushers)) {
+    for (const auto& [table, pushers] : objectsOf<IObjectList>(base.dbRowPushers)) {
         for (const Ptr<IDispatch>& pusher : itemsOf(pushers)) addRowPusher(table, pusher);
     }
     content.model = base.content.model;
@@ -81,14 +74,12 @@ void DefinitionParts::addTocEntry(const Ptr<ITocEntry>& entry) {
 }
 
 void DefinitionParts::addRowPusher(std::wstring_view table, const Ptr<IDispatch>& pusher) {
-    NamedObjectSet& tables = madeOnDemand(dbRowPushers);
-    if (!tables.find<IObjectListConstruct>(table)) tables.set(table, make<ObjectList>());
-    call(tables.find(table), &IObjectListConstruct::add, pusher);
+    listNamed<ObjectList>(madeOnDemand(dbRowPushers), table)->insert(pusher);
 }
 
 // Each part may run host code, so every loop below walks a copy.
 void DefinitionParts::realizeAll() {
-    for (const Ptr<attribute>& item : std::vector(attributes.items())) item->ensureResolved();
+    for (const Ptr<attribute>& item : std::vector(attributes.items())) item->realize();
     for (const Ptr<IContentModel>& model : {content.model, structContent.model}) {
         if (model) get(model, &IContentModel::get_contextElements);
     }
@@ -113,10 +104,18 @@ void DefinitionParts::releaseXMLDOM(IQorDocument* temporary) {
 }
 
 void DefinitionParts::destroyOwn() {
+    destroyOwnAttributes();
+    destroyOwnContent();
+}
+
+void DefinitionParts::destroyOwnAttributes() {
     for (const auto& item : std::exchange(ownAttributes, {})) call(item, &IAttributeConstruct::destroy);
+}
+
+void DefinitionParts::destroyOwnContent() {
     for (Content* slot : {&content, &structContent}) {
-        if (const auto model = std::exchange(slot->own, nullptr))
-            call(model, &IContentModelConstruct::destroy);
+        const auto model = std::exchange(slot->own, nullptr);
+        if (model) call(model, &IContentModelConstruct::destroy);
     }
 }
 

@@ -56,6 +56,10 @@ struct DefinitionParts {
     xml::Element form;
     bool hasZone = false;
     bool hasTocEntry = false;
+
+private:
+    void destroyOwnAttributes();
+    void destroyOwnContent();
 };
 
 }  // namespace vantrel

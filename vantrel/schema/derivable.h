@@ -60,7 +60,7 @@ template <class Family, class Values, auto lookup>
 class Derivable : public BaseFollower {
 public:
     const Values& resolvedValues() {
-        ensureResolved();
+        realize();
         return values_;
     }
 

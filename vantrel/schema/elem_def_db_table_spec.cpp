@@ -6,13 +6,15 @@
 namespace vantrel {
 namespace {
 
+void addColumn(Ptr<NamedObjectSet>& columns, const xml::Element& element) {
+    const Ptr<IDBColSpec> column = loadPart<DBColSpec>(element);
+    madeOnDemand(columns).set(get(column, &IDBColSpec::get_name), column);
+}
+
 Ptr<NamedObjectSet> readColumns(const xml::Element& table) {
     Ptr<NamedObjectSet> columns;
     for (const xml::Element& child : table.children()) {
-        if (!child.is(ns::component, L"dbColSpec")) continue;
-        // Callers are handed the construction interface, and ask it for IDBColSpec.
-        const Ptr<IDBColSpecConstruct> column = loadPart<DBColSpec>(child);
-        madeOnDemand(columns).set(get(column, &IDBColSpec::get_name), column);
+        if (child.is(ns::component, L"dbColSpec")) addColumn(columns, child);
     }
     return columns;
 }

@@ -1,5 +1,6 @@
 #include "vantrel/schema/element_definition.h"
 
+#include "vantrel/foundation/model_access.h"
 #include "vantrel/schema/definition_children.h"
 
 namespace vantrel {
@@ -48,9 +49,7 @@ HRESULT ElementDefinition::loadXML(IXMLDOMElement* source, IComponent* component
 
         const Bstr ownNamespace = get(component, &IComponent::get_namespace);
         const Ptr<IQorDocument> document = get(component, &IComponent::get_document);
-        const std::optional<Bstr> prefix =
-            get(document, &IQorDocument::getPrefix, ownNamespace).optionalString();
-        prefixedName_ = prefix ? concat(*prefix, L":", name()) : name();
+        prefixedName_ = prefixedNameOf(document, {ownNamespace.str(), name()});
         readBasedOn(L"basedOn", document, ownNamespace);
     });
 }
@@ -108,7 +107,7 @@ HRESULT ElementDefinition::get_element(IXMLDOMElement** out) {
 
 HRESULT ElementDefinition::get_hasDate(LONG* out) {
     return answer(out, [&] {
-        ensureResolved();
+        realize();
         return values_.hasDate || parts_.hasTocEntry || !values_.siteMapFolder.isNull();
     });
 }

@@ -113,13 +113,13 @@ public:
     STDMETHODIMP releaseXMLDOM(IQorDocument* temporary) override;
 
 private:
-    void ensureReady() override { ensureResolved(); }
+    void ensureReady() override { realize(); }
     void resetValues() override;
     void read(const xml::Element& element, ElementDefinition* base) override;
     void destroyParts() override { parts_.destroyOwn(); }
 
     Parts& resolvedParts() {
-        ensureResolved();
+        realize();
         return parts_;
     }
 

@@ -25,18 +25,13 @@ void EventHandlers::handleChild(const xml::Element& child) {
 
 void EventHandlers::loadEventHandler(const xml::Element& element) {
     const std::optional<std::wstring> event = element.optionalAttribute(L"event");
-    if (!event) return;
-    NamedObjectSet& handlers = madeOnDemand(handlers_);
-    if (!handlers.find<IStringListConstruct>(*event)) handlers.set(*event, make<StringList>());
-    call(handlers.find(*event), &IStringListConstruct::add, element.text());
+    if (event) listNamed<StringList>(madeOnDemand(handlers_), *event)->insert(element.text());
 }
 
 void EventHandlers::mergeHandlers(const Ptr<IEventHandlersHolder>& base) {
     require(base, E_INVALIDARG);
     const Ptr<INamedObjectSet> inherited = get(base, &IEventHandlersHolder::get_eventHandlers);
     for (const auto& [event, scripts] : objectsOf<IStringList>(inherited)) {
-        // A caller that asked the set for an unknown event has left an empty member in it.
-        if (!scripts) continue;
         const Ptr<StringList> copy = make<StringList>();
         call(copy, &IStringListConstruct::merge, scripts);
         madeOnDemand(handlers_).set(event, copy);

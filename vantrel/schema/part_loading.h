@@ -1,6 +1,7 @@
 // Both sides of the loadXML that the small schema objects have.
 #pragma once
 
+#include "vantrel/foundation/dispatch_maps.h"
 #include "vantrel/foundation/qor_object.h"
 #include "vantrel/foundation/xml.h"
 
@@ -28,6 +29,14 @@ template <class Collection>
 Collection& madeOnDemand(Ptr<Collection>& collection) {
     if (!collection) collection = make<Collection>();
     return *collection;
+}
+
+// For a set of lists: the list of that name, made when there is none.
+template <class List>
+Ptr<List> listNamed(NamedObjectSet& lists, std::wstring_view name) {
+    Ptr<List> list = com::implementation<List>(lists.find(name));
+    if (!list) lists.set(name, list = make<List>());
+    return list;
 }
 
 }  // namespace vantrel

@@ -22,7 +22,10 @@ HRESULT Render::loadXML(IXMLDOMElement* source) {
                     .pages = make<StringList>(),
                     .element = element};
         if (state.file.empty()) state.file = L"page";
-        for (const xml::Element& child : element.children()) state.readChild(child);
+        for (const xml::Element& child : element.children()) {
+            if (child.is(ns::xslt, L"flow")) state.addFlow(child);
+            if (child.is(ns::component, L"preferredPage")) state.pages->insert(child.attribute(L"name"));
+        }
         state_.load(std::move(state));
     });
 }
@@ -41,13 +44,9 @@ Render::State& Render::withElement() {
     return *state_;
 }
 
-void Render::State::readChild(const xml::Element& child) {
-    if (child.is(ns::xslt, L"flow")) {
-        const std::wstring flowName = child.attribute(L"name");
-        if (!flowName.empty()) flows->set(flowName, child);
-    } else if (child.is(ns::component, L"preferredPage")) {
-        pages->insert(child.attribute(L"name"));
-    }
+void Render::State::addFlow(const xml::Element& flow) {
+    const std::wstring flowName = flow.attribute(L"name");
+    if (!flowName.empty()) flows->set(flowName, flow);
 }
 
 }  // namespace vantrel

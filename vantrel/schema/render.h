@@ -41,7 +41,7 @@ private:
         Ptr<StringList> pages;
         xml::Element element;
 
-        void readChild(const xml::Element& child);
+        void addFlow(const xml::Element& flow);
     };
 
     // E_UNEXPECTED once the XML is released.

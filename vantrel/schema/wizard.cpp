@@ -11,7 +11,7 @@ wizard::~wizard() {
     if (!state_) return;
     guard([&] {
         for (const auto& [name, parameter] : objectsOf<ISimpleTypeConstruct>(state_->parameters)) {
-            if (parameter) call(parameter, &ISimpleTypeConstruct::destroy);
+            call(parameter, &ISimpleTypeConstruct::destroy);
         }
     });
 }
@@ -63,7 +63,7 @@ HRESULT wizard::realizeAll() {
 void wizard::realizeParameters() {
     for (const auto& [name, parameter] : objectsOf<ISimpleType>(state_->parameters)) {
         // Reading a property is what makes a simple type resolve.
-        if (parameter) get(parameter, &ISimpleType::get_active);
+        get(parameter, &ISimpleType::get_active);
     }
 }
 
@@ -77,7 +77,7 @@ HRESULT wizard::releaseXMLDOM(IQorDocument* temporary) {
         if (state.sequence) state.sequence = copyToTemporaryDocument(state.sequence, temporary);
         if (state.init) state.init = copyToTemporaryDocument(state.init, temporary);
         for (const auto& [name, screen] : objectsOf<IXMLDOMElement>(state.screens)) {
-            if (screen) state.screens->set(name, copyToTemporaryDocument(screen, temporary));
+            state.screens->set(name, copyToTemporaryDocument(screen, temporary));
         }
     });
 }

@@ -193,6 +193,41 @@ TEST_P(Following, OneThatAListenerResolvesDuringTheChangeIsNotLeftBehind) {
     EXPECT_EQ(valueOf(late), LR"("new")");
 }
 
+TEST_P(Following, ListenersThatReadEachOthersObjectDoNotSendAChangeRoundACycleForEver) {
+    loadHeirs(heir(L"x", L"b:y"));
+    const Ptr<IDispatch> x = find(L"x");
+    valueOf(x);
+    onEvent(x, [&](const com::Event&) {
+        heard.push_back(L"x");
+        const Ptr<IDispatch> y = find(L"y", L"b");
+        if (connections.size() == 1) {
+            onEvent(y, [&](const com::Event&) { heard.push_back(L"y " + valueOf(x)); });
+        }
+        valueOf(y);
+    });
+
+    loadComponent(L"b", heir(L"y", L"a:x"));
+    connections.clear();
+    EXPECT_THAT(heard, ElementsAre(L"x", L"y null"));
+}
+
+TEST_P(Following, XmlReleasedAfterAChangeInTheMiddleOfTheResolutionLeavesTheValues) {
+    const Ptr<IComponent> distant = loadComponent(L"c", L"");
+    const Ptr<IComponent> base = loadComponent(L"b", heir(L"base", L"c:far"));
+    const Ptr<IComponent> heirs = loadHeirs(heir(L"t", L"b:base"));
+    const Ptr<IDispatch> object = find(L"t");
+    edit(distant, root(L"far", L"old"));
+    bool replaced = false;
+    host.onEvent(L"onComponentCompiled", [&](const Ptr<IDispatch>&) {
+        if (std::exchange(replaced, true)) return;
+        recompile(base, L"");
+        call(heirs, &IComponentConstruct::releaseXMLDOM);
+    });
+
+    EXPECT_EQ(valueOf(object), LR"("old")");
+    host.restore();
+}
+
 TEST_P(Following, ABaseReplacedInTheMiddleOfTheResolutionIsNotAnswered) {
     const Ptr<IComponent> distant = loadComponent(L"c", L"");
     const Ptr<IComponent> base = loadComponent(L"b", heir(L"base", L"c:far"));
@@ -206,6 +241,23 @@ TEST_P(Following, ABaseReplacedInTheMiddleOfTheResolutionIsNotAnswered) {
 
     EXPECT_EQ(valueOf(object), LR"("new")");
     host.restore();
+}
+
+TEST_P(Following, ABaseThatIsReplacedEveryTimeFailsTheRead) {
+    const Ptr<IComponent> distant = loadComponent(L"c", L"");
+    const Ptr<IComponent> base = loadComponent(L"b", heir(L"base", L"c:far"));
+    loadHeirs(heir(L"t", L"b:base"));
+    const Ptr<IDispatch> object = find(L"t");
+    edit(distant, L"");
+    host.onEvent(L"onComponentCompiled", [&](const Ptr<IDispatch>& event) {
+        if (!com::sameObject(com::getProperty(event, L"component").toObject(), distant)) return;
+        recompile(base, heir(L"base", L"c:far"));
+        edit(distant, L"");
+    });
+
+    EXPECT_FAILS(valueOf(object), DISP_E_EXCEPTION);
+    host.restore();
+    EXPECT_EQ(valueOf(object), L"null");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "vantrel/foundation/collections.h"
 #include "vantrel/foundation/dispatch_maps.h"
 #include "vantrel/schema/db_table_spec.h"
+#include "vantrel/schema/element_definition.h"
 
 namespace vantrel {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(Databases, AQueryAnswersTheLastOverloadOfADatabaseOrItsDefault) {
     }
 }
 
-TEST_F(Databases, ColumnsAreKeptByNameBehindTheirConstructionInterface) {
+TEST_F(Databases, ColumnsAreKeptByName) {
     const auto d = define(
         L"<dbTableSpec name='empty'><thm:dbColSpec name='foreign'/></dbTableSpec>"
         L"<dbTableSpec name='t' version='2' updateModel='u'>"
@@ -67,12 +68,10 @@ TEST_F(Databases, ColumnsAreKeptByNameBehindTheirConstructionInterface) {
 
     const Ptr<INamedObjectSet> columns = get(tables[1].value, &IElemDefDbTableSpec::get_columns);
     ASSERT_EQ(namesOf(columns), L"a ");
-    const Ptr<IDispatch> column = get(columns, &INamedObjectSet::get_Item, L"a");
-    EXPECT_EQ(column.get(), as<IDBColSpecConstruct>(column).get());
-    EXPECT_EQ(propertiesOf(as<IDBColSpec>(column)),
+    EXPECT_EQ(propertiesOf(get(columns, &INamedObjectSet::get_Item, L"a")),
               LR"(label="l" type="int" key=true nullable=false name="a" defaultValue="0" comment="c" )"
               LR"(precision=-3 normalized=false updatable=true isGid=true)");
-    EXPECT_EQ(propertiesOf(as<IDBColSpec>(get(columns, &INamedObjectSet::get_Item, L""))),
+    EXPECT_EQ(propertiesOf(get(columns, &INamedObjectSet::get_Item, L"")),
               LR"(label="" type="" key=false nullable=true name="" defaultValue="" comment="" )"
               LR"(precision=null normalized=true updatable=false isGid=true)");
 }
@@ -119,6 +118,17 @@ TEST_F(Databases, ATableFollowsItsDeclarationsAndSaysWhenTheLastHasGone) {
     EXPECT_EQ(get(table, &IDBTableSpec::get_name), L"t");
     EXPECT_FAILS(get(table, &IDBTableSpec::get_versionString), E_UNEXPECTED);
     EXPECT_EQ(namesOf(get(model, &IModel::get_dbTableSpecs)), L"");
+}
+
+TEST_F(Databases, ATableIgnoresAnEventOfADefinitionThatItDoesNotHold) {
+    loadComponent(L"c", tableXml(L"1") + L"<elementDefinition name='stranger'/>");
+    const Ptr<IDBTableSpec> table =
+        objectsOf<IDBTableSpec>(get(model, &IModel::get_dbTableSpecs)).at(0).value;
+    auto* source = com::implementation<ElementDefinition>(definition(L"c", L"d"));
+
+    constexpr DISPID onBeforeElementDefinitionChange = 1;
+    source->fire(onBeforeElementDefinitionChange, definition(L"c", L"stranger"));
+    EXPECT_EQ(get(table, &IDBTableSpec::get_versionString), L"1");
 }
 
 TEST_F(Databases, ATableComesBackAfterItsDefinitionsBaseHasChanged) {

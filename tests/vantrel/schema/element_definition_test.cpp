@@ -171,6 +171,32 @@ TEST_F(Definitions, AChangeOfTheBaseLeavesNothingOfItBehind) {
     EXPECT_FALSE(get(heir, &IEventHandlersHolder::get_eventHandlers));
 }
 
+TEST_F(Definitions, ContentModelsGoBeforeTheAttributesInAResetAndAfterThemInTheEnd) {
+    const Ptr<IComponent> source = loadComponent(L"b", named(L"base", L""));
+    loadComponent(L"a", named(L"d", L"basedOn='b:base'", L"<attribute/><structContent/><content/>"));
+    const Ptr<IElementDefinition> def = definition(L"a", L"d");
+    std::vector<Bstr> gone;
+    std::vector<com::Connection> connections;
+    const auto listenToParts = [&] {
+        const auto note = [&](const wchar_t* part) {
+            return [&gone, part](const com::Event&) { gone.emplace_back(part); };
+        };
+        connections.push_back(
+            com::listen<_ISimpleTypeEvents>(listed(def, L"attributes").at(0), note(L"attribute")));
+        for (const wchar_t* part : {L"contentModel", L"structModel"}) {
+            connections.push_back(
+                com::listen<_IComplexTypeEvents>(com::getProperty(def, part).toObject(), note(part)));
+        }
+    };
+
+    listenToParts();
+    recompile(source, named(L"base", L""));
+    listenToParts();
+    EXPECT_EQ(joined(std::exchange(gone, {})), L"contentModel structModel attribute");
+    loadComponent(L"a", L"");
+    EXPECT_EQ(joined(gone), L"attribute contentModel structModel");
+}
+
 TEST_F(Definitions, AnAttributeTakesThePlaceOfTheFirstWithItsBindOrBaseName) {
     loadComponent(L"t", L"<simpleType name='bound' bind='x'/>");
     const struct {
@@ -210,6 +236,18 @@ TEST_F(Definitions, TheChecksumCoversTheFinalAttributesUnderTheOwnName) {
               static_cast<LONG>(stringChecksum(L"heir/p:kept") ^ stringChecksum(L"heir/own")));
 }
 
+TEST_F(Definitions, AnUnknownNameReadFromASetDisturbsNeitherHeirsNorTheModel) {
+    const auto heir = loadPair(allChildren(L"b"), L"");
+    for (const wchar_t* set : {L"tocs", L"dbRowPushers", L"dbTableSpecs", L"sqlQueries"}) {
+        EXPECT_FALSE(get(com::getProperty(base(), set).toObject(), &INamedObjectSet::get_Item, L"unknown"));
+    }
+    EXPECT_EQ(keys(heir, L"tocs"), L"both b");
+    EXPECT_EQ(keys(heir, L"dbRowPushers"), L"both");
+    EXPECT_EQ(joined(stringsOf(get(model, &IModel::get_tocNames))), L"b both");
+    EXPECT_EQ(keys(model, L"dbTableSpecs"), L"b");
+    EXPECT_EQ(keys(model, L"sqlQueries"), L"b");
+}
+
 TEST_F(Definitions, TheLastOfOneKeyWins) {
     const auto heir =
         loadPair(L"<resourceUse name='r' included='true'/><resourceUse name='s' included='true'/>",
@@ -243,6 +281,29 @@ TEST_F(Definitions, AFailingChildEndsTheResolutionAndIsReportedOnce) {
     EXPECT_EQ(read(base(), L"name prefixedName element"), LR"("base" "a:base" object)");
     EXPECT_FAILS(get(base(), &IEventHandlersHolder::get_eventHandlers), E_ACCESSDENIED);
     EXPECT_EQ(each(base(), L"attributes", L"name"), L"first");
+}
+
+TEST_F(Definitions, OneMediaNameTooManyEndsTheResolution) {
+    std::wstring medias;
+    for (std::size_t index = 0; index <= maxMedias; ++index) medias += L" m" + std::to_wstring(index);
+    loadComponent(L"a", named(L"base", L"label='before' comment='after' medias='" + medias + L"'"));
+
+    EXPECT_FAILS(get(base(), &IElementDefinition::get_label), tooManyMedias);
+    EXPECT_EQ(read(base(), L"label comment"), LR"("before" "")");
+}
+
+TEST_F(Definitions, DriversNestedDeeperThanTheStackFailWithAnError) {
+    const xml::Element element = parseElement(L"<elementDefinition><dbDriver/></elementDefinition>");
+    xml::Element outermost = element.firstElement();
+    for (int depth = 0; depth < 50000; ++depth) {
+        const xml::Element around = outermost.clone(false);
+        around.append(std::exchange(outermost, around));
+    }
+    element.append(outermost);
+    const auto def = make<ElementDefinition>();
+    call(def, &IElementDefinitionConstruct::loadXML, element, loadComponent(L"a", L""), model);
+
+    EXPECT_HR(def->realizeAll(), HRESULT_FROM_WIN32(ERROR_STACK_OVERFLOW));
 }
 
 TEST_F(Definitions, RealizeAllReachesTheParts) {

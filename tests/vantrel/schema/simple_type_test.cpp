@@ -126,6 +126,19 @@ TEST_F(SimpleTypes, AFailedLookupIsReportedOnceAndLeavesThreeFlags) {
     EXPECT_FALSE(get(type, &ISimpleType::get_options));
 }
 
+TEST_F(SimpleTypes, AFailureOfTheBaseIsNotHiddenByWhatIsInheritedAfterIt) {
+    const Ptr<IComponent> distant = loadComponent(L"b", L"");
+    loadComponent(L"a",
+                  L"<simpleType name='base' type='b:far' isLink='true'/>"
+                  L"<simpleType name='t' type='base' title='skipped' bind='read'/>");
+    const Ptr<ISimpleType> type = simpleType(L"a", L"t");
+    edit(distant, L"<simpleType name='far' type='undeclared:x'/>");
+    host.fails(L"dump", E_ACCESSDENIED);
+
+    EXPECT_FAILS(get(type, &ISimpleType::get_title), E_ACCESSDENIED);
+    EXPECT_EQ(read(type, L"title isLink bind"), LR"(null true "read")");
+}
+
 TEST_F(SimpleTypes, TheMembersAreFixed) {
     const Ptr<IAttribute> type = make<attribute>();
     const auto names = as<IEnumVARIANT>(get(type, &IEnumerable::GetEnumerator));

@@ -25,7 +25,7 @@ std::wstring marksOf(const Ptr<IWizard>& dialogue, const xml::Element& parent = 
     std::vector<xml::Element> elements{get(dialogue, &IWizard::get_sequence),
                                        get(dialogue, &IWizard::get_init)};
     for (const auto& screen : objectsOf<IXMLDOMElement>(get(dialogue, &IWizard::get_screens))) {
-        if (screen.value) elements.push_back(screen.value);
+        elements.push_back(screen.value);
     }
     std::vector<Bstr> marks;
     for (const xml::Element& element : elements) {
