@@ -8,19 +8,24 @@
 
 #include <tuple>
 
+#include "platform/com/deferral.h"
 #include "platform/com/variant.h"
 
 namespace com {
 
 // Writes a value through a non-null out parameter. A Bstr keeps its nullness; other text is never null.
 inline void store(BSTR* out, Bstr value) { *out = value.detach(); }
-inline void store(VARIANT* out, Variant value) { *out = value.detach(); }
+inline void store(VARIANT* out, Variant value) {
+    if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) Deferral::beforeHandOver();
+    *out = value.detach();
+}
 
 template <std::derived_from<IUnknown> Interface, class Source>
 void store(Interface** out, const Source& value) {
     if constexpr (std::is_null_pointer_v<Source>) {
         *out = nullptr;
     } else {
+        Deferral::beforeHandOver();
         *out = as<Interface>(value).detach();
     }
 }

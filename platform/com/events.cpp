@@ -12,6 +12,15 @@ struct Advised {
     Ptr<IDispatch> sink;
 };
 
+void notify(const Ptr<IDispatch>& sink, DISPID event, std::span<Variant> packed) {
+    std::optional<Deferral::CallOut> callOut;
+    if (Deferral::anyPending() && !implementation<Sink>(sink)) callOut.emplace();
+    DISPPARAMS parameters{packed.data(), nullptr, static_cast<UINT>(packed.size()), 0};
+    Variant ignored;
+    sink->Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters, &ignored, nullptr,
+                 nullptr);
+}
+
 void store(CONNECTDATA* out, Advised connection) { *out = {connection.sink.detach(), connection.cookie}; }
 
 std::vector<Advised> snapshot(const std::map<DWORD, Ptr<IDispatch>>& sinks) {
@@ -48,11 +57,7 @@ HRESULT EventSource::FindConnectionPoint(REFIID events, IConnectionPoint** out) 
 void EventSource::firePacked(DISPID event, std::span<Variant> packed) {
     const Ptr<IConnectionPointContainer> alive = this;
     for (const auto& [cookie, sink] : snapshot(point_.sinks)) {
-        if (!point_.sinks.contains(cookie)) continue;
-        DISPPARAMS parameters{packed.data(), nullptr, static_cast<UINT>(packed.size()), 0};
-        Variant ignored;
-        sink->Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters, &ignored, nullptr,
-                     nullptr);
+        if (point_.sinks.contains(cookie)) notify(sink, event, packed);
     }
 }
 

@@ -20,6 +20,7 @@ HRESULT invokeMember(IDispatch* object, DISPID member, WORD flags, std::span<Var
     const bool isPut = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
     DISPPARAMS parameters{packed.empty() ? nullptr : packed.data(), isPut ? &put : nullptr,
                           static_cast<UINT>(packed.size()), isPut ? 1U : 0U};
+    const Deferral::CallOut callOut;
     return check(
         callee->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result, nullptr, nullptr));
 }

@@ -128,6 +128,22 @@ modelTest("a changed file is recompiled by the next lookup, and what is based on
     equal(joined(model.tocNames), "side");
 });
 
+modelTest("a handler finds every prefix known so far in the files loaded before", function (model, host) {
+    var names = ["a", "b", "c", "d"];
+    for (var index = 0; index < names.length; index++) writeComponent(names[index], "<thm:profile/>");
+    // The handler looks at its first file from the given event on, and keeps the element it was given.
+    for (var from = 1; from <= names.length; from++) {
+        var loaded = [], element = null, answers = [];
+        host.handlers.onComponentCompiled = function (event) {
+            if (loaded.push(event.component) < from) return;
+            element = element || loaded[0].profiles.Item(0);
+            answers.push(element.selectNodes(event.component.prefix + ":x").length);
+        };
+        model.loadComponents(tempDirectory);
+        equal(answers.length, names.length - from + 1);
+    }
+});
+
 modelTest("a handler may throw, or destroy the model", function (model, host) {
     writeApplication();
     host.handlers.onComponentCompiled = function () { throw new Error("in the handler"); };

@@ -41,7 +41,8 @@ void Collection<Interface, Storage>::mergeFrom(Interface* other) {
         const std::optional<Variant> item = com::nextItem(items);
         if (!item) return;
         if constexpr (std::same_as<Item, Bstr>) {
-            insert(item->toString().get());
+            // Converting a string would turn a null one into an empty one.
+            insert(item->vt == VT_BSTR ? item->bstrVal : item->toString().get());
         } else {
             insert(item->toObject());
         }
@@ -105,8 +106,9 @@ static std::vector<Bstr> copyStrings(const Ptr<Interface>& collection) {
     std::vector<Bstr> strings;
     const LONG count = collection ? get(collection, &Interface::get_Count) : 0;
     strings.reserve(count);
-    for (LONG index = 0; index < count; ++index)
+    for (LONG index = 0; index < count; ++index) {
         strings.push_back(get(collection, &Interface::get_Item, index));
+    }
     return strings;
 }
 

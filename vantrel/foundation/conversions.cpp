@@ -19,8 +19,9 @@ bool removePrefix(std::wstring_view& text, std::wstring_view prefix) {
 
 std::wstring formatHex(std::uint32_t value, std::size_t length) {
     std::wstring text(length, L'0');
-    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4) {
         *digit = hexDigits[value & 0xF];
+    }
     return text;
 }
 

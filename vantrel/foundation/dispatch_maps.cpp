@@ -10,14 +10,21 @@ public:
 
     bool advance() {
         DISPID next = DISPID_UNKNOWN;
-        if (call(owner_, &IDispatchEx::GetNextDispID, DWORD{fdexEnumDefault}, id_, &next) != S_OK)
+        if (call(owner_, &IDispatchEx::GetNextDispID, DWORD{fdexEnumDefault}, id_, &next) != S_OK) {
             return false;
+        }
         id_ = next;
         return true;
     }
 
     Bstr name() const { return get(owner_, &IDispatchEx::GetMemberName, id_); }
-    Variant value() const { return com::getProperty(owner_, id_); }
+    Variant value() const {
+        DISPPARAMS none{};
+        Variant result;
+        com::check(owner_->InvokeEx(id_, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result, nullptr,
+                                    nullptr));
+        return result;
+    }
 
 private:
     Ptr<IDispatchEx> owner_;

@@ -30,6 +30,8 @@ DISPID DynamicDispatch<Interface, Entry>::ensure(std::wstring_view name) {
 // The old value goes last: releasing an object may call back into this map.
 template <class Interface, class Entry>
 void DynamicDispatch<Interface, Entry>::update(DISPID id, Value value, bool deleted) {
+    // A put calls out before it gets here, and the owner may have reset the map meanwhile.
+    if (!exists(id)) return;
     Entry& entry = entries_[id];
     if (entry.deleted != deleted) deleted ? --liveCount_ : ++liveCount_;
     entry.deleted = deleted;
@@ -172,7 +174,7 @@ HRESULT DynamicDispatch<Interface, Entry>::DeleteMemberByName(BSTR name, DWORD) 
 
 template <class Interface, class Entry>
 HRESULT DynamicDispatch<Interface, Entry>::DeleteMemberByDispID(DISPID id) {
-    if (exists(id)) update(id, {}, true);
+    update(id, {}, true);
     return S_OK;
 }
 

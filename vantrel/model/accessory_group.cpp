@@ -2,6 +2,7 @@
 
 #include "vantrel/foundation/model_access.h"
 #include "vantrel/model/accessory_group_item.h"
+#include "vantrel/schema/part_loading.h"
 
 namespace vantrel {
 namespace {
@@ -28,9 +29,7 @@ std::optional<Bstr> stepOf(const Ptr<IAccessoryGroupItem>& item) {
 
 HRESULT AccessoryGroup::loadXML(IXMLDOMElement* source, IQorDocument* document, BSTR sourceNamespace,
                                 BSTR forcedFormat) {
-    return guard([&] {
-        state_.requireUnloaded();
-        const xml::Element element = xml::argument(source);
+    return loadOnce(state_, source, [&](const xml::Element& element) {
         State state{.name = element.attribute(L"name"),
                     .namespaceURI = std::wstring(com::view(sourceNamespace)),
                     .title = element.attribute(L"title"),
@@ -102,8 +101,9 @@ HRESULT AccessoryGroup::fillAccessorySet(IObjectSetConstruct* accessories, IStri
             const Ptr<IAccessoryGroup> next =
                 get(model, &IModel::getAccessoryGroupByName, state_->format, *step);
             call(expandedSteps, &IStringSetConstruct::add, *step);
-            if (next)
+            if (next) {
                 call(next, &IAccessoryGroupConstruct::fillAccessorySet, accessories, expandedSteps, model);
+            }
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "vantrel/model/accessory_group_item.h"
 
 #include "vantrel/foundation/model_access.h"
+#include "vantrel/schema/part_loading.h"
 
 namespace vantrel {
 namespace {
@@ -38,8 +39,7 @@ void collectNestedItems(const xml::Element& parent, IQorDocument* document, BSTR
             collectNestedItems(child, document, defaultNamespace, items);
             continue;
         }
-        if (!items) items = make<ObjectList>();
-        items->insert(AccessoryGroupItem::from(child, document, defaultNamespace));
+        madeOnDemand(items).insert(AccessoryGroupItem::from(child, document, defaultNamespace));
     }
 }
 
@@ -122,9 +122,8 @@ HRESULT AccessoryGroupItem::get_text(BSTR* out) {
 }
 
 HRESULT AccessoryGroupItem::loadXML(IXMLDOMElement* source, IQorDocument* document, BSTR defaultNamespace) {
-    return guard([&] {
-        state_.requireUnloaded();
-        state_.load(read(xml::argument(source), document, defaultNamespace));
+    return loadOnce(state_, source, [&](const xml::Element& element) {
+        state_.load(read(element, document, defaultNamespace));
     });
 }
 

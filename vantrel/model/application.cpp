@@ -1,15 +1,9 @@
 #include "vantrel/model/application.h"
 
 #include "vantrel/foundation/conversions.h"
+#include "vantrel/schema/awaited_name.h"
 
 namespace vantrel {
-namespace {
-
-constexpr DISPID onNewElementDefinition = 1;
-constexpr DISPID onNewSimpleType = 2;
-constexpr DISPID onNewComplexType = 3;
-
-}  // namespace
 
 Application::Application(IModel& owner, com::EventSource& events)
     : owner_(owner),
@@ -114,8 +108,9 @@ void Application::addProfiles(const Ptr<IComponent>& file, Withdrawal& withdrawa
 
 void Application::addFlows(const Ptr<IComponent>& file, Withdrawal& withdrawal) {
     for (const xml::Element flow : itemsOf<IXMLDOMElement>(get(file, &IComponent::get_flows))) {
-        if (const auto format = flow.optionalAttribute(L"format"))
+        if (const auto format = flow.optionalAttribute(L"format")) {
             addSourceElement(catalog_.flows, *format, flow, withdrawal);
+        }
     }
 }
 
@@ -134,20 +129,20 @@ void Application::addSiteMapFolders(const Ptr<IComponent>& file, Withdrawal& wit
 // Definitions need no withdrawal: they leave the indexes when they are destroyed.
 void Application::announceSchema(const Ptr<IComponent>& file, const Bstr& nspace,
                                  const Withdrawal& withdrawal) {
-    const auto announce = [&](DISPID event, const Bstr& name, const Ptr<IDispatch>& object) {
-        events_.fire(event, nspace, name, object);
+    const auto announce = [&](Announcement event, const Bstr& name, const Ptr<IDispatch>& object) {
+        events_.fire(static_cast<DISPID>(event), nspace, name, object);
         withdrawal.requirePending();
     };
     for (const auto& [name, type] : objectsOf<ISimpleType>(get(file, &IComponent::get_simpleTypes))) {
-        announce(onNewSimpleType, name, type);
+        announce(Announcement::simpleType, name, type);
     }
     for (const auto& [name, type] : objectsOf<IComplexType>(get(file, &IComponent::get_complexTypes))) {
-        announce(onNewComplexType, name, type);
+        announce(Announcement::complexType, name, type);
     }
     for (const auto& [name, definition] :
          objectsOf<IElementDefinition>(get(file, &IComponent::get_elementDefinitions))) {
         catalog_.definitions.add(definition);
-        announce(onNewElementDefinition, name, definition);
+        announce(Announcement::elementDefinition, name, definition);
     }
 }
 

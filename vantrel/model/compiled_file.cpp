@@ -51,7 +51,7 @@ void CompiledFile::loadFile(const std::wstring& path, IModel* model, LONG* wasRe
 
     model_ = model;
     documentChanges_ = com::listen<_IQorDocumentEvents>(document_, [this](const com::Event& event) {
-        if (event.id() == onDocLastModifiedChanged) announce(Event::outOfDate);
+        if (event.id() == onDocLastModifiedChanged) announce(FileEvent::outOfDate);
     });
     compile();
 }
@@ -76,7 +76,7 @@ void CompiledFile::compile() {
     withdrawn_ = false;
     content_ = newContent();
     build(compiled());
-    announce(Event::compiled);
+    announce(FileEvent::compiled);
 }
 
 // A failure leaves what has been built in place, unannounced.
@@ -120,7 +120,7 @@ void CompiledFile::reportRecompile(double modified) {
 void CompiledFile::uncompile() {
     const auto busy = raised(busy_);
     const std::shared_ptr<CompiledContent> content = compiled();
-    if (!std::exchange(withdrawn_, true)) announce(Event::beforeUncompiled);
+    if (!std::exchange(withdrawn_, true)) announce(FileEvent::beforeUncompiled);
     resetHolders();
     // Still compiled meanwhile: whoever hears that a definition goes may ask it for its namespace.
     content->discard();

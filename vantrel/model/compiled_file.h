@@ -10,6 +10,9 @@ namespace vantrel {
 
 class CompiledContent;
 
+// The members of both _IComponentEvents and _IThemeEvents.
+enum class FileEvent : DISPID { beforeUncompiled = 1, compiled = 2, outOfDate = 3 };
+
 // The host runs in the middle of nearly every step, and may call anything from there. While the content is
 // being replaced, `update` leaves it alone, `load` and `releaseXMLDOM` are refused, and `destroy` takes
 // effect at once and ends the work under way.
@@ -21,9 +24,6 @@ public:
     Ptr<IModel> owningModel() const;
 
 protected:
-    // The DISPIDs of both _IComponentEvents and _IThemeEvents.
-    enum class Event : DISPID { beforeUncompiled = 1, compiled = 2, outOfDate = 3 };
-
     explicit CompiledFile(std::wstring_view kind) : kind_(kind) {}
     ~CompiledFile() = default;
 
@@ -39,7 +39,7 @@ private:
     virtual std::shared_ptr<CompiledContent> newContent() = 0;
     virtual void readElement(const xml::Element& element) = 0;
     virtual void resetHolders() = 0;
-    virtual void announce(Event event) = 0;
+    virtual void announce(FileEvent event) = 0;
 
     void readDocument(const std::wstring& path, LONG* wasRead);
     void returnDocument();

@@ -82,7 +82,9 @@ protected:
 
 private:
     void ensureReady() final { require(isCompiled(), E_UNEXPECTED); }
-    void announce(Event event) final { this->fire(static_cast<DISPID>(event), static_cast<Public*>(this)); }
+    void announce(FileEvent event) final {
+        this->fire(static_cast<DISPID>(event), static_cast<Public*>(this));
+    }
     void resetHolders() final {
         this->resetHandlers();
         this->releaseScripts();

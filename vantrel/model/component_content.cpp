@@ -206,8 +206,9 @@ void ComponentContent::discard() {
     destroyAccessories();
     destroyMembers<IElementDefinitionConstruct>(elementDefinitions);
 
-    for (const Ptr<ObjectList>& list : {renders, customs, accessoryGroups, wizards, profiles})
+    for (const Ptr<ObjectList>& list : {renders, customs, accessoryGroups, wizards, profiles}) {
         list->eraseAll();
+    }
     pages->eraseAll();
     siteMapFolders->eraseAll();
 }

@@ -1,6 +1,6 @@
 #include "vantrel/model/copy_operations.h"
 
-#include "vantrel/foundation/xml.h"
+#include "vantrel/schema/part_loading.h"
 
 namespace vantrel {
 namespace {
@@ -28,16 +28,13 @@ CopySource readCopySource(const xml::Element& element, BSTR ownerPath, std::wstr
 }  // namespace
 
 HRESULT copySample::loadXML(IXMLDOMElement* source, BSTR ownerPath) {
-    return guard([&] {
-        state_.requireUnloaded();
-        state_.load(readCopySource(xml::argument(source), ownerPath, L"/\\"));
+    return loadOnce(state_, source, [&](const xml::Element& element) {
+        state_.load(readCopySource(element, ownerPath, L"/\\"));
     });
 }
 
 HRESULT SimpleCopyOperation::loadXML(IXMLDOMElement* source, BSTR ownerPath) {
-    return guard([&] {
-        state_.requireUnloaded();
-        const xml::Element element = xml::argument(source);
+    return loadOnce(state_, source, [&](const xml::Element& element) {
         state_.load({readCopySource(element, ownerPath, L"/\\.;"), element.attribute(L"destination"),
                      element.isTrue(L"previewOnly"), element.isTrue(L"force")});
     });

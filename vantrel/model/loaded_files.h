@@ -5,6 +5,7 @@
 
 #include "vantrel/foundation/identity.h"
 #include "vantrel/foundation/model_access.h"
+#include "vantrel/model/compiled_file.h"
 #include "vantrel/model/withdrawal.h"
 
 namespace vantrel {
@@ -25,7 +26,7 @@ public:
         com::requireStack();
         files_[file].connection = com::listen<Events>(
             file, &owner_,
-            [this, source = file.get()](const com::Event& event) { hear(event.id(), source); });
+            [this, source = file.get()](const com::Event& event) { hear(FileEvent{event.id()}, source); });
         // The host may destroy the model meanwhile, and then nobody else would destroy the file.
         const com::Finally destroyOrphan([&] {
             if (!files_.contains(file)) call(file, &Construct::destroy);
@@ -79,9 +80,6 @@ public:
     void forgetOutOfDate() noexcept { outOfDate_.clear(); }
 
 private:
-    // Components and themes number their events alike.
-    enum : DISPID { beforeUncompiled = 1, compiled = 2, outOfDate = 3 };
-
     struct Entry {
         com::Connection connection;
         // Null while nothing of the file is indexed.
@@ -102,15 +100,15 @@ private:
         }
     }
 
-    void hear(DISPID event, const Ptr<File>& file) {
-        if (event == beforeUncompiled) {
+    void hear(FileEvent event, const Ptr<File>& file) {
+        if (event == FileEvent::beforeUncompiled) {
             files_.at(file).withdraw();
-        } else if (event == compiled) {
+        } else if (event == FileEvent::compiled) {
             outOfDate_.erase(file);
             const auto withdrawal = std::make_shared<Withdrawal>();
             files_.at(file).withdrawal = withdrawal;
             indexer_(file, *withdrawal);
-        } else if (event == outOfDate) {
+        } else if (event == FileEvent::outOfDate) {
             outOfDate_.insert(file);
         }
     }

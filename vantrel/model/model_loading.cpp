@@ -11,8 +11,9 @@ namespace {
 
 std::vector<Bstr> directoriesIn(const Bstr& directory) {
     std::vector<Bstr> paths;
-    for (const std::wstring& name : subdirectoriesOf(directory.str()))
+    for (const std::wstring& name : subdirectoriesOf(directory.str())) {
         paths.emplace_back(joinPath(directory, name));
+    }
     return paths;
 }
 
@@ -31,15 +32,17 @@ HRESULT model::loadComponents(BSTR baseUrl, VARIANT_BOOL realize) {
 
 void model::scan(const std::wstring& root) {
     const Ptr<docManager> manager = com::implementation<docManager>(documents());
-    const com::Finally catchUp([&] { manager->catchUp(); });
+    // A host cannot query a file without first asking for its document or an element.
+    const com::Deferral catchUp([&] { manager->catchUp(); });
     const auto load = [&](auto& files, const auto& file, const Bstr& path) {
         files.load(file, path);
         // One that was unreadable, or is destroyed already, has no document.
         Ptr<IQorDocument> source;
-        if (SUCCEEDED(file->get_document(source.put()))) manager->postpone(source);
+        if (catchUp.pending() && SUCCEEDED(file->get_document(source.put()))) manager->postpone(source);
     };
-    for (const Bstr& path : directoriesIn(root + L"\\components"))
+    for (const Bstr& path : directoriesIn(root + L"\\components")) {
         load(withDom().components(), make<component>(), path);
+    }
     for (const Bstr& format : directoriesIn(root + L"\\themes")) {
         for (const Bstr& path : directoriesIn(format)) load(withDom().themes(), make<theme>(), path);
     }

@@ -253,8 +253,9 @@ HRESULT model::getServerResources(IObjectList** out) {
         const auto resources = make<ObjectList>();
         com::store(out, resources);
         application().components().forEach([&](const Ptr<IComponent>& file) {
-            for (const auto& resource : itemsOf(get(file, &IComponent::get_serverResources)))
+            for (const auto& resource : itemsOf(get(file, &IComponent::get_serverResources))) {
                 resources->insert(resource);
+            }
         });
     });
 }

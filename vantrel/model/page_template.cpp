@@ -1,13 +1,11 @@
 #include "vantrel/model/page_template.h"
 
-#include "vantrel/foundation/xml.h"
+#include "vantrel/schema/part_loading.h"
 
 namespace vantrel {
 
 HRESULT PageTemplate::loadXML(IXMLDOMElement* source, BSTR ownerPath) {
-    return guard([&] {
-        state_.requireUnloaded();
-        const xml::Element element = xml::argument(source);
+    return loadOnce(state_, source, [&](const xml::Element& element) {
         const wchar_t* const folder = com::view(ownerPath).ends_with(L'\\') ? L"pages\\" : L"\\pages\\";
         state_.load({.name = element.attribute(L"name"),
                      .path = concat(ownerPath, folder, element.attribute(L"path"))});

@@ -60,3 +60,33 @@ TEST(Events, ConnectionPointFollowsTheStandardContract) {
     EXPECT_HR(get(point, &IConnectionPoint::EnumConnections)->Next(2, data, nullptr), S_FALSE);
     EXPECT_TRUE(tryAs<ISampleEvents>(Ptr<IUnknown>::attach(data[0].pUnk)));
 }
+
+TEST(Deferral, WaitsUntilCodeThatWasCalledOutToIsGivenAnObject) {
+    const auto source = make<Sample>();
+    const auto askForAnObject = [&] { get(source, &IConnectionPointContainer::EnumConnectionPoints); };
+    struct Outsider final : Object<Outsider, Dual<IDispatch>> {
+        std::function<void()> action;
+        STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+            return guard(action);
+        }
+        void* findInterface(REFIID id) noexcept override {
+            return Object::findInterface(id == iid<ISampleEvents>() ? IID_IDispatch : id);
+        }
+    };
+    const auto outsider = make<Outsider>();
+    const auto point = get(source, &IConnectionPointContainer::FindConnectionPoint, iid<ISampleEvents>());
+    get(point, &IConnectionPoint::Advise, outsider);
+    const auto own = listen<ISampleEvents>(source, [&](const Event&) { askForAnObject(); });
+
+    int runs = 0;
+    {
+        const Deferral deferral([&] { ++runs; });
+        outsider->action = [&] { get(source, &IDispatch::GetTypeInfoCount); };
+        source->fire(1);
+        EXPECT_EQ(runs, 0);
+        outsider->action = askForAnObject;
+        source->fire(1);
+        EXPECT_EQ(runs, 1);
+    }
+    EXPECT_EQ(runs, 1);
+}

@@ -96,6 +96,9 @@ TEST(Collections, Merge) {
     const auto set = strings<StringSet>({L"b"});
     EXPECT_OK(set->merge(strings<StringSet>({L"a", L"b"}).get()));
     EXPECT_EQ(joined(stringsOf(set)), L"a b");
+
+    EXPECT_OK(set->merge(strings<StringSet>({nullptr}).get()));
+    EXPECT_TRUE(stringsOf(set).front().isNull());
 }
 
 TEST(Collections, MergeReturnsTheFailureOfAnEnumeratorAndKeepsWhatCameBefore) {

@@ -28,6 +28,18 @@ TEST(DispatchMaps, DeletedMemberGetsItsIdAndPlaceBack) {
     EXPECT_FAILS(idOf(set, L"A"), DISP_E_UNKNOWNNAME);
 }
 
+TEST(DispatchMaps, TheValueThatAPutReleasesMayResetTheMap) {
+    struct Resetting final : com::Object<Resetting, ObjectListBase> {
+        explicit Resetting(NamedObjectSet& set) : owner(set) {}
+        ~Resetting() override { owner.reset(); }
+        NamedObjectSet& owner;
+    };
+    const auto set = make<NamedObjectSet>();
+    set->set(L"a", make<Resetting>(*set));
+    com::putProperty(as<IDispatch>(set), L"a", make<StringSet>());
+    EXPECT_TRUE(set->empty());
+}
+
 TEST(DispatchMaps, ItemMakesAMemberAndGetAtDoesNot) {
     const auto set = make<NamedObjectSet>();
     auto* const marker = reinterpret_cast<IDispatch*>(set.get());

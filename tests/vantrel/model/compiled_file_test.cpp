@@ -155,6 +155,7 @@ TYPED_TEST(CompiledFiles, AFailingElementEndsTheCompileUnannouncedUntilTheNextOn
     EXPECT_FAILS(this->load(), E_ACCESSDENIED);
     EXPECT_THAT(this->heard, IsEmpty());
     EXPECT_EQ(liveCount(L"accessory"), 1);
+    EXPECT_EQ(liveCount(L"accessoryGroup"), 0);
 
     this->host.restore();
     this->touch(this->source());
@@ -260,6 +261,14 @@ TYPED_TEST(CompiledFiles, DestroyHandsTheDocumentBackAndAllowsANewLoad) {
     EXPECT_EQ(hasType, 0);
 
     EXPECT_EQ(this->load(), 1);
+}
+
+TYPED_TEST(CompiledFiles, AReleaseThatFailsHalfwayStillGivesTheDocumentBack) {
+    this->load(talkativeBody);
+    const Ptr<IQorDocument> original = this->source();
+    this->host.fails(L"copyElement", E_ABORT);
+    EXPECT_HR(this->release(), E_ABORT);
+    EXPECT_FALSE(this->isManaged(original));
 }
 
 TYPED_TEST(CompiledFiles, AChangedNamespaceLeavesNoEntryUnderTheOldOne) {

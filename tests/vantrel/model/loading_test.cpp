@@ -109,6 +109,18 @@ TEST_F(LoadingTest, AReplacedComponentIsGoneForGood) {
     EXPECT_OK(model->releaseXMLDOM());
 }
 
+TEST_F(LoadingTest, AFileThatRefusesToBeDestroyedLeavesTheOthersForTheNextTime) {
+    call(loadComponent(L"a", L""), &IComponentConstruct::destroy);
+    const Ptr<ITheme> blue = loadTheme(L"HTML", L"blue", L"");
+    EXPECT_HR(model->destroy(), E_UNEXPECTED);
+    EXPECT_FAILS(documents(), E_UNEXPECTED);
+    EXPECT_EQ(get(blue, &ITheme::get_name), L"blue");
+
+    initialize();
+    EXPECT_OK(model->destroy());
+    EXPECT_FAILS(get(blue, &ITheme::get_name), E_UNEXPECTED);
+}
+
 TEST_F(LoadingTest, AThemeReplacesOneOfItsNamespaceOrOfItsFormatAndName) {
     const auto blue = [&](const wchar_t* format) {
         return get(model, &IModel::getTheme, Bstr(format), Bstr(L"blue"));

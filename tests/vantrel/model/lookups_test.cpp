@@ -260,6 +260,18 @@ TEST_F(LookupTest, AFolderLastsWhileAComponentOrADefinitionRefersToIt) {
     EXPECT_EQ(namesOf(get(model, &IModel::get_siteMapFolders)), L"");
 }
 
+TEST_F(LookupTest, ADefinitionThatChangesLeavesItsFolderUntilTheNextRead) {
+    const auto folder = [&] { return member<ISiteMapFolder>(get(model, &IModel::get_siteMapFolders), x); };
+    loadComponent(L"a", L"<elementDefinition name='base'/>");
+    loadComponent(L"b", L"<elementDefinition name='e' basedOn='a:base' siteMapFolder='x'/>");
+    const Ptr<ISiteMapFolder> first = folder();
+    edit(L"a", L"<elementDefinition name='base'/>");
+
+    EXPECT_NE(folder(), first);
+    EXPECT_EQ(joined(stringsOf(get(first, &ISiteMapFolder::get_elements))), L"");
+    EXPECT_EQ(joined(stringsOf(get(folder(), &ISiteMapFolder::get_elements))), L"b:e");
+}
+
 TEST(SiteMapFolder, IsNamedOnce) {
     const auto folder = make<siteMapFolder>();
     EXPECT_FAILS(get(folder, &ISiteMapFolder::get_elements), E_UNEXPECTED);
