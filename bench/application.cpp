@@ -12,8 +12,7 @@ void writeApplication(const test::TempDirectory& directory, int components) {
     writeCore(directory);
     for (int index = 0; index < components; ++index) {
         const int base = index - index % familySize;
-        writeDefinitions(directory, numbered(L"c", index), attributesPerDefinition,
-                         base == index ? L"" : numbered(L"c", base));
+        writeDefinitions(directory, numbered(L"c", index), base == index ? L"" : numbered(L"c", base));
     }
 }
 
@@ -57,14 +56,15 @@ void trial(int size, Times& times) {
     times.once("destroy", [&] { call(host.model, &IModel::destroy); });
 }
 
-}  // namespace
-
-void measureApplication(Table& table) {
-    table.heading("application: 200 components of 50 definitions of 10 attributes");
-    const Growth growth = measureGrowth(200, trial);
+void report(const Growth& growth, Table& table) {
     for (const char* step : {"load", "realize", "destroy"}) table.linear(growth, step);
     table.constant(growth, "lookup of a definition");
     table.constant(growth, "recompile with four dependants");
 }
+
+}  // namespace
+
+const Subject applicationSubject{L"application", "200 components of 50 definitions of 10 attributes", 200,
+                                 trial, report};
 
 }  // namespace vantrel::bench

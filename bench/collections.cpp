@@ -28,14 +28,14 @@ void trial(int size, Times& times) {
     });
 }
 
-}  // namespace
-
-void measureCollections(Table& table) {
-    table.heading("collections: 20,000 objects");
-    const Growth growth = measureGrowth(20'000, trial);
+void report(const Growth& growth, Table& table) {
     table.constant(growth, "Item of a list");
     table.constant(growth, "Count of a list");
     table.linear(growth, "a whole set by rising index");
 }
+
+}  // namespace
+
+const Subject collectionsSubject{L"collections", "20,000 objects", 20'000, trial, report};
 
 }  // namespace vantrel::bench

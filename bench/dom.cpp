@@ -1,4 +1,5 @@
 #include "bench/host.h"
+#include "bench/memory.h"
 #include "bench/samples.h"
 #include "bench/subjects.h"
 
@@ -27,10 +28,8 @@ void timeSteps(const Node& list, const Node& middle, Times& times) {
 void trial(int size, Times& times) {
     const test::TempDirectory directory;
     const std::wstring path = writeFlatSite(directory, size);
-    if (size == elementsOfLargeSite) {
-        const auto reference = newDom(L"Msxml2.DOMDocument.6.0");
-        times.once("reference", [&] { load(reference, path); });
-    }
+    const auto reference = newDom(L"Msxml2.DOMDocument.6.0");
+    times.once("reference", [&] { load(reference, path); });
     const auto dom = newDom();
     times.once("load", [&] { load(dom, path); });
 
@@ -42,14 +41,15 @@ void trial(int size, Times& times) {
     timeSteps(list, childOf(list, size / 2), times);
 }
 
-}  // namespace
-
-void measureDom(Table& table) {
-    table.heading("dom: 100,000 elements, 5 MB");
-    const Growth growth = measureGrowth(elementsOfLargeSite, trial);
+void report(const Growth& growth, Table& table) {
     table.ratio("load, against Msxml2.DOMDocument.6.0", growth.full["load"], growth.full["reference"], 0.5);
+    table.megabytes("peak memory of a load", peakOfLoading(L"dom"), 40);
     for (const char* step : {"parent", "siblings", "insert and remove"}) table.constant(growth, step);
     for (const char* step : {"childNodes by index", "//*[@a]"}) table.linear(growth, step);
 }
+
+}  // namespace
+
+const Subject domSubject{L"dom", "100,000 elements, 5 MB", elementsOfLargeSite, trial, report};
 
 }  // namespace vantrel::bench

@@ -2,40 +2,60 @@
 #include <cstdio>
 #include <regex>
 
+#include "bench/memory.h"
 #include "bench/subjects.h"
-#include "platform/com/error.h"
+#include "platform/com/module.h"
 
 namespace vantrel::bench {
 namespace {
 
-struct Subject {
-    const wchar_t* name;
-    void (*measure)(Table&);
+constexpr const Subject* subjects[] = {
+    &collectionsSubject, &domSubject,     &documentSubject, &schemaSubject,
+    &applicationSubject, &tocTreeSubject, &tocListSubject,  &pasteSubject,
 };
 
-constexpr Subject subjects[] = {
-    {L"collections", measureCollections},
-    {L"dom", measureDom},
-    {L"document", measureDocument},
-    {L"memory", measureMemory},
-    {L"schema", measureSchema},
-    {L"application", measureApplication},
-    {L"toc", measureTocs},
-    {L"paste", measurePaste},
-};
+// OPTION SUBJECT SIZE
+constexpr const wchar_t* trialOption = L"--trial";
 
-void run(const std::vector<std::wstring>& arguments) {
-    if (arguments.size() == 3 && arguments[0] == peakOption) return printPeak(arguments[1], arguments[2]);
+// Each trial has a process to itself. In a shared one the small size would run on heap that the large one has
+// left behind, and only the large one would pay for fresh pages.
+Growth measure(const Subject& subject) {
+    const auto runTrial = [&](int size, Times& times) {
+        times.recordOutputOf({com::module::path(), trialOption, subject.name, std::to_wstring(size)});
+    };
+    Growth growth;
+    for (int round = 0; round < rounds; ++round) {
+        runTrial(subject.fullSize / sizeFactor, growth.quarter);
+        runTrial(subject.fullSize, growth.full);
+    }
+    return growth;
+}
 
-    const std::wregex filter(arguments.empty() ? L"" : arguments[0]);
-    const auto isChosen = [&](const Subject& subject) { return std::regex_search(subject.name, filter); };
+void printTrial(std::wstring_view name, int size) {
+    Times times;
+    for (const Subject* subject : subjects) {
+        if (subject->name == name) subject->trial(size, times);
+    }
+    times.print();
+}
+
+void printTable(const std::wregex& filter) {
+    const auto isChosen = [&](const Subject* subject) { return std::regex_search(subject->name, filter); };
     verify(std::ranges::any_of(subjects, isChosen), "a subject that matches");
 
     Table table;
-    for (const Subject& subject : subjects) {
-        if (isChosen(subject)) subject.measure(table);
+    for (const Subject* subject : subjects) {
+        if (!isChosen(subject)) continue;
+        table.heading(subject->name, subject->description);
+        subject->report(measure(*subject), table);
     }
     table.summary();
+}
+
+void run(const std::vector<std::wstring>& words) {
+    if (words.size() == 3 && words[0] == trialOption) return printTrial(words[1], std::stoi(words[2]));
+    if (words.size() == 3 && words[0] == peakOption) return printPeak(words[1], words[2]);
+    printTable(std::wregex(words.empty() ? L"" : words[0]));
 }
 
 }  // namespace

@@ -31,32 +31,26 @@ void Times::record(const std::string& name, double seconds) {
     best = std::min(best, seconds);
 }
 
-Growth measureGrowth(int fullSize, const Trial& trial) {
-    Growth growth;
-    for (int round = 0; round < rounds; ++round) {
-        trial(fullSize / sizeFactor, growth.quarter);
-        trial(fullSize, growth.full);
-    }
-    return growth;
+void Times::print() const {
+    for (const auto& [name, seconds] : best_) std::printf("%g %s\n", seconds, name.c_str());
 }
 
-void verify(bool condition, const std::string& expectation) {
-    if (!condition) throw std::runtime_error("expected " + expectation);
-}
-
-std::multimap<std::string, double> numbersFrom(std::initializer_list<std::wstring> commandLine) {
+void Times::recordOutputOf(std::initializer_list<std::wstring> commandLine) {
     std::wstring command;
     for (const std::wstring& word : commandLine) command += L'"' + word + L"\" ";
     // The command processor takes off one pair of quotes.
     std::FILE* output = _wpopen((L'"' + command + L'"').c_str(), L"r");
     verify(output, "a child process");
 
-    std::multimap<std::string, double> numbers;
-    double number = 0;
-    char name[80];
-    while (std::fscanf(output, "%lf %79[^\r\n]", &number, name) == 2) numbers.emplace(name, number);
-    verify(_pclose(output) == 0 && !numbers.empty(), "figures from the child process");
-    return numbers;
+    int lines = 0;
+    double seconds = 0;
+    for (char name[80]; std::fscanf(output, "%lf %79[^\r\n]", &seconds, name) == 2; ++lines)
+        record(name, seconds);
+    verify(_pclose(output) == 0 && lines > 0, "figures from the child process");
+}
+
+void verify(bool condition, const std::string& expectation) {
+    if (!condition) throw std::runtime_error("expected " + expectation);
 }
 
 }  // namespace vantrel::bench

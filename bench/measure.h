@@ -23,6 +23,10 @@ public:
     void each(const std::string& name, const Step& step);
     void record(const std::string& name, double seconds);
 
+    // The two ends of a child process, whose output is lines of a number and its name.
+    void print() const;
+    void recordOutputOf(std::initializer_list<std::wstring> commandLine);
+
     double operator[](const std::string& name) const { return best_.at(name); }
 
 private:
@@ -34,13 +38,7 @@ struct Growth {
     Times full;
 };
 
-using Trial = std::function<void(int size, Times&)>;
-Growth measureGrowth(int fullSize, const Trial& trial);
-
 // A time means nothing unless the work was done.
 void verify(bool condition, const std::string& expectation);
-
-// Runs a program that prints lines of a number and its name.
-std::multimap<std::string, double> numbersFrom(std::initializer_list<std::wstring> commandLine);
 
 }  // namespace vantrel::bench

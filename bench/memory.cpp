@@ -1,8 +1,10 @@
+#include "bench/memory.h"
+
 #include <cstdio>
 
 #include "bench/host.h"
+#include "bench/measure.h"
 #include "bench/samples.h"
-#include "bench/subjects.h"
 
 #include <psapi.h>
 
@@ -24,22 +26,18 @@ void printPeakOf(const Loader& loader, const std::wstring& path) {
     std::printf("%f peak\n", (memoryCounters().PeakWorkingSetSize - before) / megabyte);
 }
 
-double peakOf(const wchar_t* loader, const std::wstring& path) {
-    return numbersFrom({com::module::path(), std::wstring(peakOption), loader, path}).begin()->second;
-}
-
 }  // namespace
 
 void printPeak(std::wstring_view loader, const std::wstring& path) {
     loader == L"dom" ? printPeakOf(newDom(), path) : printPeakOf(Host().newDocument(), path);
 }
 
-void measureMemory(Table& table) {
-    table.heading("memory: what loading the 5 MB adds to the working set, at its peak");
+double peakOfLoading(const wchar_t* loader) {
     const test::TempDirectory directory;
-    const std::wstring path = writeFlatSite(directory, elementsOfLargeSite);
-    table.megabytes("bare DOM", peakOf(L"dom", path), 40);
-    table.megabytes("document", peakOf(L"document", path));
+    Times child;
+    child.recordOutputOf(
+        {com::module::path(), peakOption, loader, writeFlatSite(directory, elementsOfLargeSite)});
+    return child["peak"];
 }
 
 }  // namespace vantrel::bench

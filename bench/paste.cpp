@@ -23,14 +23,16 @@ void timePaste(const std::string& name, const std::string& piece, std::size_t by
     verify(page.html().size() > bytes / 4, "the pasted text");
 }
 
-}  // namespace
+void trial(int bytes, Times& times) {
+    for (const auto& [name, piece] : pieces) timePaste(name, piece, bytes, times);
+}
 
-void measurePaste(Table& table) {
-    table.heading("paste: 1 MB of HTML");
-    const Growth growth = measureGrowth(1 << 20, [](int bytes, Times& times) {
-        for (const auto& [name, piece] : pieces) timePaste(name, piece, bytes, times);
-    });
+void report(const Growth& growth, Table& table) {
     for (const auto& [name, piece] : pieces) table.linear(growth, name);
 }
+
+}  // namespace
+
+const Subject pasteSubject{L"paste", "1 MB of HTML", 1 << 20, trial, report};
 
 }  // namespace vantrel::bench

@@ -1,4 +1,4 @@
-// cscript property_reads.js APPLICATION_DIRECTORY ROUNDS: prints the seconds that one read of a property takes.
+// cscript property_reads.js APPLICATION_DIRECTORY: prints the seconds that one read of a property takes.
 
 var PASSES = 10000;
 // Written out, so that the loop itself counts for little.
@@ -26,12 +26,10 @@ function time(owner, property) {
     WScript.Echo((new Date() - start) / 1000 / PASSES / READS_PER_PASS + " " + owner + "." + property);
 }
 
-for (var round = 0; round < Number(WScript.Arguments(1)); round++) {
-    time("dictionary", "Count");
-    time("definition", "label");
-    time("definition", "hasDate");
-    // One of the first members of its interface, and the last.
-    time("attribute", "kind");
-    time("attribute", "linkType");
-}
+time("dictionary", "Count");
+time("definition", "label");
+time("definition", "hasDate");
+// One of the first members of its interface, and the last.
+time("attribute", "kind");
+time("attribute", "linkType");
 model.destroy();

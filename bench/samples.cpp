@@ -44,11 +44,13 @@ void writeCore(const test::TempDirectory& directory) {
     writeComponent(directory, L"core", L"<simpleType name='line' kind='string' control='text' max='80'/>");
 }
 
-void writeDefinitions(const test::TempDirectory& directory, const std::wstring& name, int attributes,
-                      const std::wstring& base) {
-    const std::wstring content = repeated(attributes, [&](int index) {
+void writeDefinitions(const test::TempDirectory& directory, const std::wstring& name,
+                      const std::wstring& base, int optionsPerAttribute) {
+    const std::wstring options =
+        repeated(optionsPerAttribute, [](int index) { return numbered(L"<option value='", index) + L"'/>"; });
+    const std::wstring content = repeated(attributesPerDefinition, [&](int index) {
         return concat(L"<attribute name='", numbered(name + L"a", index),
-                      L"' type='core:line' default='none'/>");
+                      L"' type='core:line' default='none'>", options, L"</attribute>");
     });
     const std::wstring body = repeated(definitionsPerComponent, [&](int index) {
         const std::wstring definition = numbered(L"d", index);

@@ -4,17 +4,22 @@
 
 namespace vantrel::bench {
 
-void measureCollections(Table& table);
-void measureDom(Table& table);
-void measureDocument(Table& table);
-void measureMemory(Table& table);
-void measureSchema(Table& table);
-void measureApplication(Table& table);
-void measureTocs(Table& table);
-void measurePaste(Table& table);
+struct Subject {
+    const wchar_t* name;
+    const char* description;
+    int fullSize;
+    // Sets everything up at one size and times each step once.
+    void (*trial)(int size, Times&);
+    void (*report)(const Growth&, Table&);
+};
 
-// A peak belongs to a whole process, so measureMemory() runs this program again: OPTION LOADER FILE.
-inline constexpr std::wstring_view peakOption = L"--peak";
-void printPeak(std::wstring_view loader, const std::wstring& path);
+extern const Subject collectionsSubject;
+extern const Subject domSubject;
+extern const Subject documentSubject;
+extern const Subject schemaSubject;
+extern const Subject applicationSubject;
+extern const Subject tocTreeSubject;
+extern const Subject tocListSubject;
+extern const Subject pasteSubject;
 
 }  // namespace vantrel::bench

@@ -36,7 +36,9 @@ Table::Table() {
     print({"", "measured", "against", "ratio", "target"});
 }
 
-void Table::heading(const std::string& text) const { std::puts(text.c_str()); }
+void Table::heading(const wchar_t* name, const char* description) const {
+    std::printf("%ls: %s\n", name, description);
+}
 
 void Table::ratio(const std::string& name, double seconds, double referenceSeconds, double atMost) {
     const double value = seconds / referenceSeconds;

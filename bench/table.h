@@ -9,7 +9,7 @@ class Table {
 public:
     Table();
 
-    void heading(const std::string& text) const;
+    void heading(const wchar_t* name, const char* description) const;
 
     void ratio(const std::string& name, double seconds, double referenceSeconds, double atMost);
     void linear(const Growth& growth, const std::string& step);

@@ -59,7 +59,8 @@ void timeRefresh(const Document& site, const Kind& kind, int page, Times& times)
     verify(countOf(kind.request(site), L".//*[@title='Edited']") == 1, "the edit in the table");
 }
 
-void trial(int fanOut, int pages, Times& times) {
+template <int fanOut>
+void trial(int pages, Times& times) {
     const test::TempDirectory directory;
     writeComponent(directory, L"pages", vocabulary);
     const std::wstring path = writeSite(directory, pagesFrom(0, fanOut, pages));
@@ -77,29 +78,29 @@ void trial(int fanOut, int pages, Times& times) {
     }
 }
 
-Growth measureShape(Table& table, int fanOut) {
-    Growth growth = measureGrowth(allPages, std::bind_front(trial, fanOut));
+void reportGrowth(const Growth& growth, Table& table) {
     for (const Generation& kinds : generations) {
         for (const Kind& kind : kinds) {
             table.linear(growth, kind.name + ", first build");
             table.constant(growth, kind.name + ", no change");
         }
     }
-    return growth;
+}
+
+void reportTree(const Growth& growth, Table& table) {
+    reportGrowth(growth, table);
+    for (const Generation& kinds : generations) {
+        const std::string& local = kinds[0].name;
+        table.ratio(local + ", after one edit, against its first build", growth.full[local + ", refresh"],
+                    growth.full[local + ", first build"], 0.02);
+    }
 }
 
 }  // namespace
 
-void measureTocs(Table& table) {
-    table.heading("toc: 20,000 pages in a tree of fan-out 10");
-    const Times tree = measureShape(table, treeFanOut).full;
-    for (const Generation& kinds : generations) {
-        const std::string& local = kinds[0].name;
-        table.ratio(local + ", after one edit, against its first build", tree[local + ", refresh"],
-                    tree[local + ", first build"], 0.02);
-    }
-    table.heading("toc: 20,000 pages in one list");
-    measureShape(table, allPages);
-}
+const Subject tocTreeSubject{L"toc-tree", "20,000 pages with a fan-out of 10", allPages, trial<treeFanOut>,
+                             reportTree};
+const Subject tocListSubject{L"toc-list", "20,000 pages side by side", allPages, trial<allPages>,
+                             reportGrowth};
 
 }  // namespace vantrel::bench
