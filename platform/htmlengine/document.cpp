@@ -30,9 +30,9 @@ com::Ptr<Document> Document::create(std::weak_ptr<TaskQueue> tasks) {
 
 com::Ptr<IHTMLElement> Document::faceOf(const html::ElementPtr& node) {
     if (!node) return nullptr;
-    if (const auto found = faces_.find(node.get()); found != faces_.end()) return found->second;
+    if (node->face()) return static_cast<Element*>(node->face());
     const com::Ptr<Element> face = com::make<Element>(self(), node);
-    faces_.emplace(node.get(), face.get());
+    node->setFace(face.get());
     return face;
 }
 

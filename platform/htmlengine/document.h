@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "platform/htmlengine/change_sinks.h"
 #include "platform/htmlengine/edit_services.h"
 #include "platform/htmlengine/markup_services.h"
@@ -36,7 +34,6 @@ public:
     html::Markup& markup() const { return *markup_; }
     // The one COM object of an element; null for null.
     com::Ptr<IHTMLElement> faceOf(const html::ElementPtr& node);
-    void forgetFace(const html::Element& node) { faces_.erase(&node); }
 
     // E_UNEXPECTED while there is no body.
     const Selection& selection() const;
@@ -85,7 +82,6 @@ private:
     com::Ptr<EditServices> editServices_ = com::make<EditServices>();
 
     std::shared_ptr<html::Markup> markup_ = std::make_shared<html::Markup>();
-    std::unordered_map<const html::Element*, Element*> faces_;
     std::optional<Selection> selection_;
     std::optional<Selection> announcedSelection_;
     html::ElementPtr activeElement_;

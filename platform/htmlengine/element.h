@@ -9,7 +9,7 @@ class Element final : public com::Object<Element, com::Defaults<IHTMLElement>, c
                                          com::Defaults<IHTMLBodyElement>, com::Defaults<IHTMLAnchorElement>> {
 public:
     Element(com::Ptr<Document> document, html::ElementPtr node);
-    ~Element() override { document_->forgetFace(*node_); }
+    ~Element() override { node_->setFace(nullptr); }
 
     const html::ElementPtr& node() const { return node_; }
     ELEMENT_TAG_ID tagId() const { return tagId_; }

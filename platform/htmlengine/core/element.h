@@ -54,6 +54,10 @@ public:
     const Cell* start() const { return start_; }
     const Cell* end() const { return end_; }
 
+    // The object that stands for this element to the outside, while there is one. A clone has none.
+    void* face() const { return face_; }
+    void setFace(void* face) { face_ = face; }
+
 private:
     friend class Markup;
     friend class Pointer;
@@ -66,6 +70,7 @@ private:
     Markup* markup_ = nullptr;
     Cell* start_ = nullptr;
     Cell* end_ = nullptr;
+    void* face_ = nullptr;
 };
 
 using ElementPtr = std::shared_ptr<Element>;
