@@ -25,7 +25,7 @@ Growth measure(const Subject& subject) {
     };
     Growth growth;
     for (int round = 0; round < rounds; ++round) {
-        runTrial(subject.fullSize / sizeFactor, growth.quarter);
+        if (subject.fullSize != onlyOneSize) runTrial(subject.fullSize / sizeFactor, growth.quarter);
         runTrial(subject.fullSize, growth.full);
     }
     return growth;

@@ -45,12 +45,10 @@ void writeCore(const test::TempDirectory& directory) {
 }
 
 void writeDefinitions(const test::TempDirectory& directory, const std::wstring& name,
-                      const std::wstring& base, int optionsPerAttribute) {
-    const std::wstring options =
-        repeated(optionsPerAttribute, [](int index) { return numbered(L"<option value='", index) + L"'/>"; });
+                      const std::wstring& base) {
     const std::wstring content = repeated(attributesPerDefinition, [&](int index) {
         return concat(L"<attribute name='", numbered(name + L"a", index),
-                      L"' type='core:line' default='none'>", options, L"</attribute>");
+                      L"' type='core:line' default='none'/>");
     });
     const std::wstring body = repeated(definitionsPerComponent, [&](int index) {
         const std::wstring definition = numbered(L"d", index);

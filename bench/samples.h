@@ -23,7 +23,7 @@ void writeComponent(const test::TempDirectory& directory, const std::wstring& na
 void writeCore(const test::TempDirectory& directory);
 // A component of definitions d0, d1 ..., each based on its namesake in the base component, if there is one.
 void writeDefinitions(const test::TempDirectory& directory, const std::wstring& name,
-                      const std::wstring& base, int optionsPerAttribute = 0);
+                      const std::wstring& base);
 
 // A site in English, of elements in "urn:pages". Returns the file's path.
 std::wstring writeSite(const test::TempDirectory& directory, const std::wstring& body);

@@ -10,13 +10,15 @@ namespace {
 constexpr const char* scriptReads[] = {"definition.label", "definition.hasDate", "attribute.kind",
                                        "attribute.linkType"};
 
-// The file is parsed already, so this is loadXML of each definition, and a look at the names of its children.
-void timeCompile(const Ptr<IComponent>& component, Times& times) {
+// The file is parsed already, so a compile is little more than loadXML of each definition.
+void timeCompiles(const Ptr<IComponent>& component, Times& times) {
     const Ptr<IQorDocument> source = get(component, &IComponent::get_document);
-    times.each("loadXML is lazy, however many options", [&] {
+    const auto compile = [&](bool realize) {
         touch(source);
-        call(component, &IComponent::update, false);
-    });
+        call(component, &IComponent::update, realize);
+    };
+    times.each("compile", [&] { compile(false); });
+    times.each("compile and realize", [&] { compile(true); });
 }
 
 void timeReads(const Ptr<IModel>& model, const Ptr<IComponent>& component, Times& times) {
@@ -31,16 +33,16 @@ void timeReads(const Ptr<IModel>& model, const Ptr<IComponent>& component, Times
     times.each("read without XML", read);
 }
 
-void trial(int options, Times& times) {
+void trial(int /*size*/, Times& times) {
     const test::TempDirectory directory;
     writeCore(directory);
     writeDefinitions(directory, L"base", L"");
-    writeDefinitions(directory, L"derived", L"base", options);
+    writeDefinitions(directory, L"derived", L"base");
 
     const Host host;
     call(host.model, &IModel::loadComponents, directory.path(), false);
     const Ptr<IComponent> component = get(host.model, &IModel::getComponent, L"urn:derived");
-    timeCompile(component, times);
+    timeCompiles(component, times);
     timeReads(host.model, component, times);
 
     const auto script = std::filesystem::path(com::module::path()).replace_filename(L"property_reads.js");
@@ -49,7 +51,8 @@ void trial(int options, Times& times) {
 
 void report(const Growth& growth, Table& table) {
     const Times& times = growth.full;
-    table.constant(growth, "loadXML is lazy, however many options");
+    table.ratio("lazy loadXML, against resolving at once", times["compile"], times["compile and realize"],
+                0.25);
     table.ratio("resolved read, against one after releaseXMLDOM", times["read"], times["read without XML"],
                 aboutTheSame);
     for (const std::string read : scriptReads)
@@ -58,6 +61,6 @@ void report(const Growth& growth, Table& table) {
 
 }  // namespace
 
-const Subject schemaSubject{L"schema", "50 definitions of 10 attributes with 20 options", 20, trial, report};
+const Subject schemaSubject{L"schema", "50 definitions of 10 attributes", onlyOneSize, trial, report};
 
 }  // namespace vantrel::bench

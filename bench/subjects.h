@@ -4,6 +4,9 @@
 
 namespace vantrel::bench {
 
+// In place of a size, where no figure is about growth.
+inline constexpr int onlyOneSize = 0;
+
 struct Subject {
     const wchar_t* name;
     const char* description;
