@@ -52,7 +52,7 @@ public:
 private:
     std::shared_ptr<CompiledContent> newContent() override;
 
-    const ComponentCollections collections_;
+    const ComponentCollections collections_{};
 };
 
 }  // namespace vantrel

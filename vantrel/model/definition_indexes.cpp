@@ -69,7 +69,7 @@ void SqlQueryIndex::remove(const Definition& definition) {
 template <class Shared, class Events>
 Ptr<Shared> SharedObjectIndex<Shared, Events>::getOrCreate(const Bstr& name) {
     if (const auto found = entries_.find(name.str()); found != entries_.end()) return found->second.object;
-    const Ptr<Shared> object = make<Shared>();
+    Ptr<Shared> object = make<Shared>();
     call(object, &Shared::initialize, name);
     const auto onEmpty = [this, name](const com::Event&) {
         objects_->erase(name);

@@ -19,7 +19,7 @@ HRESULT answerChecked(Out* out, Body&& body) noexcept {
 // Searches again afterwards, since a recompile may file the component or theme under another key.
 template <class Search>
 auto refreshed(Search search) {
-    const auto file = search();
+    auto file = search();
     if (!file) return file;
     com::check(file->update(VARIANT_FALSE));
     return search();
@@ -103,7 +103,7 @@ HRESULT model::makeSimpleType(IXMLDOMElement* source, ISimpleType** out) {
         const Ptr<IQorDocument> owner = get(documents(), &IDocManager::getDocumentFromNode, source);
         require(owner, E_UNEXPECTED);
         const auto nspace = xml::rootOf(owner).optionalAttribute(L"namespace");
-        const Ptr<ISimpleType> type = make<SimpleType>();
+        Ptr<ISimpleType> type = make<SimpleType>();
         call(type, &ISimpleTypeConstruct::loadXML, source, owner, nspace ? Bstr(*nspace) : Bstr(), this);
         // Nobody will destroy it later, so it is resolved now and stops following its base.
         const HRESULT resolved = guard([&] { get(type, &ISimpleType::get_active); });

@@ -40,7 +40,7 @@ public:
 private:
     std::shared_ptr<CompiledContent> newContent() override;
 
-    const ThemeCollections collections_;
+    const ThemeCollections collections_{};
 };
 
 }  // namespace vantrel
