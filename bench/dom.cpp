@@ -37,7 +37,7 @@ void trial(int size, Times& times) {
     times.once("childNodes by index", [&] {
         for (int index = 0; index < size; ++index) com::require(childOf(list, index), E_FAIL);
     });
-    times.once("//*[@a]", [&] { verify(countOf(dom, L"//*[@a]") == size, "every element"); });
+    times.each("//*[@a]", [&] { verify(countOf(dom, L"//*[@a]") == size, "every element"); });
     timeSteps(list, childOf(list, size / 2), times);
 }
 

@@ -13,6 +13,8 @@ Variant answerModel(const std::wstring& member, WORD, const Arguments& arguments
                    arguments.at(0).toString().view().substr(1));
     }
     if (member == L"createEventObject") return makeScriptObject(answerModel);
+    // A real host looks into each component that is announced, and the model must be ready for that.
+    if (member == L"component") get(arguments.at(0).toObject<IComponent>(), &IComponent::get_scripts);
     return true;
 }
 

@@ -60,7 +60,8 @@ HRESULT docManager::get_selectionNamespaces(BSTR* out) {
 HRESULT docManager::put_selectionNamespaces(BSTR value) {
     return guard([&] {
         selectionNamespaces_ = com::view(value);
-        for (const auto& dom : current_) setSelectionNamespaces(dom, selectionNamespaces_);
+        const Variant declarations = selectionNamespaces_;
+        for (const auto& dom : current_) setSelectionNamespaces(dom, declarations);
     });
 }
 

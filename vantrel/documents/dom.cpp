@@ -30,7 +30,7 @@ Ptr<IXMLDOMDocument> createDom() {
     return dom;
 }
 
-void setSelectionNamespaces(const Ptr<IXMLDOMDocument>& dom, const Bstr& declarations) {
+void setSelectionNamespaces(const Ptr<IXMLDOMDocument>& dom, const Variant& declarations) {
     call(dom, &IXMLDOMDocument2::setProperty, Bstr(L"SelectionNamespaces"), declarations);
 }
 

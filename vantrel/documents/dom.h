@@ -7,7 +7,7 @@ namespace vantrel {
 
 // An empty DOM that keeps white space and selects by XPath; null when the XML parser is not installed.
 Ptr<IXMLDOMDocument> createDom();
-void setSelectionNamespaces(const Ptr<IXMLDOMDocument>& dom, const Bstr& declarations);
+void setSelectionNamespaces(const Ptr<IXMLDOMDocument>& dom, const Variant& declarations);
 
 // Reads a stream or another DOM. False when the source is not a well-formed document.
 bool loadDom(const Ptr<IXMLDOMDocument>& dom, const Variant& source);

@@ -1,5 +1,6 @@
 #include "platform/xmldom/core/selection_namespaces.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/xmldom/core/entities.h"
@@ -13,8 +14,9 @@ SelectionNamespaces::SelectionNamespaces(StringView declarations) {
     static std::weak_ptr<const Table> latest;
     const std::scoped_lock lock(mutex);
     table_ = latest.lock();
-    if (!table_ || table_->text != declarations)
-        latest = table_ = std::make_shared<Table>(read(declarations));
+    // Unlike ==, this compares many characters at a time.
+    if (table_ && std::ranges::equal(table_->text, declarations)) return;
+    latest = table_ = std::make_shared<Table>(read(declarations));
 }
 
 SelectionNamespaces::Table SelectionNamespaces::read(StringView declarations) {
