@@ -31,5 +31,6 @@ function(add_script_test script)
     cmake_path(GET script STEM name)
     add_test(NAME script.${name} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
         cscript //nologo Z:${PROJECT_SOURCE_DIR}/tests/support/harness.js Z:${script})
-    set_tests_properties(script.${name} PROPERTIES TIMEOUT ${TEST_TIMEOUT})
+    # One at a time: Wine's cscript and FileSystemObject cannot read a file that another script has open.
+    set_tests_properties(script.${name} PROPERTIES TIMEOUT ${TEST_TIMEOUT} RESOURCE_LOCK script_files)
 endfunction()
