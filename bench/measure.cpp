@@ -21,6 +21,8 @@ double secondsFor(int count, const Times::Step& step) {
 void Times::once(const std::string& name, const Step& step) { record(name, secondsFor(1, step)); }
 
 void Times::each(const std::string& name, const Step& step) {
+    // The first call may fill a cache, and would pass for a whole batch.
+    step();
     int count = 1;
     while (secondsFor(count, step) < shortestBatch) count *= 2;
     record(name, secondsFor(count, step) / count);
