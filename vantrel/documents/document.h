@@ -143,6 +143,7 @@ private:
         // Null after a read that failed, and then E_UNEXPECTED here.
         const xml::Element& requiredMeta() const;
         void readRoot(const xml::Element& root);
+        void markFresh();
         void loadGlobalSiteURL(const xml::Element& meta);
         // The document is one of the subsites of a site, and its descriptor is there to be kept informed.
         bool belongsToSite() const { return globalSiteURL && subsites.descriptor; }

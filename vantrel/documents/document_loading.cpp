@@ -30,8 +30,9 @@ xml::Element adoptMeta(const Ptr<IXMLDOMDocument>& dom, const xml::Element& root
 }
 
 void removeRebuildMarks(const xml::Node& dom) {
-    for (const xml::Element& marked : dom.select(L"//*[@qor:rebuildToc]"))
+    for (const xml::Element& marked : dom.select(L"//*[@qor:rebuildToc]")) {
         marked.removeAttribute(L"qor:rebuildToc");
+    }
 }
 
 }  // namespace
@@ -72,11 +73,16 @@ HRESULT document::reload() {
 
 HRESULT document::reloadFromDOM(IXMLDOMDocument* source) {
     return act([&](State& old) {
+        // Before the reset, which leaves unsaved edits with no way to be saved.
+        require(source, E_INVALIDARG);
+        // A DOM is emptied when it starts to load, so it cannot be its own source.
+        const Ptr<IXMLDOMDocument> content = com::sameObject(source, dom_) ? copyOfDom(dom_) : source;
+
         const HRESULT wasReset = reset();
         const std::shared_ptr<State> state = beginLoad(old.url);
         state->previewPath = old.previewPath;
         com::check(wasReset);
-        require(source && loadDom(dom_, source), E_INVALIDARG);
+        require(loadDom(dom_, content), E_INVALIDARG);
         initFromDOM(*state);
     });
 }
@@ -89,6 +95,7 @@ HRESULT document::initFromDOMRoot(IXMLDOMDocument* source, BSTR url) {
         copyPrologAndRoot(dom_, source);
         const xml::Element top = root();
         state->readRoot(top);
+        state->markFresh();
         const xml::Element meta = adoptMeta(dom_, top);
         state->ids.indexIds(meta);
         state->meta = meta;
@@ -99,17 +106,22 @@ HRESULT document::initFromDOMRoot(IXMLDOMDocument* source, BSTR url) {
 void document::State::readRoot(const xml::Element& root) {
     namespaceURI = root.optionalAttribute(L"namespace");
     build = root.longAttribute(L"build").value_or(0);
+}
+
+void document::State::markFresh() {
     lastModified = currentDate();
     modified = false;
     zones.markStale();
+    previews.forgetRoots();
 }
 
 void document::initFromDOM(State& state) {
     const xml::Element top = root();
     if (top.optionalAttribute(L"xmlns:qor") != ns::system) top.setAttribute(L"xmlns:qor", ns::system);
+    state.readRoot(top);
     registerDeclarations(top);
     requireCurrent(state);
-    state.readRoot(top);
+    state.markFresh();
     state.fileReadOnly = !fileExists(state.path, true);
 
     const xml::Element meta = adoptMeta(dom_, top);

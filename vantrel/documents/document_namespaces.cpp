@@ -24,8 +24,9 @@ xml::Element ensureLastEvolution(const Ptr<IQorDocument>& owner, BSTR uri) {
 // The namespace's registered prefix, or else the name's own if that is free. Nothing when neither will do.
 std::optional<Bstr> choosePrefix(std::wstring_view name, const Bstr& uri) {
     const Ptr<IModel> model = getModel();
-    if (std::optional<Bstr> registered = get(model, &IModel::getPrefix, uri).optionalString())
+    if (std::optional<Bstr> registered = get(model, &IModel::getPrefix, uri).optionalString()) {
         return registered;
+    }
     const std::wstring wanted = prefixOf(name);
     if (wanted.empty() || !get(model, &IModel::getNamespace, wanted).isNull()) return std::nullopt;
     call(model, &IModel::registerNamespace, uri, wanted);
@@ -94,8 +95,9 @@ void document::declareNamespace(const Bstr& prefix, const Bstr& uri) {
     }
     top.setAttribute(declarationOf(prefix), uri);
     const Ptr<IModel> model = getModel();
-    if (const auto component = get(model, &IModel::getComponent, uri))
+    if (const auto component = get(model, &IModel::getComponent, uri)) {
         recordComponentState(this, uri, component);
+    }
     call(model, &IModelExternalDispatch::context_documentUsesComponent, this, uri);
 }
 

@@ -67,7 +67,7 @@ HRESULT document::getPreviewPath(BSTR root, BSTR zone, BSTR lang, BSTR* out) {
 
 HRESULT document::updateZonesDirectories(BSTR root, VARIANT_BOOL* out) {
     return ask(out, [&](State& state) {
-        return state.previews.prepare(std::wstring(com::view(root)), currentZones(state).zones());
+        return state.previews.prepare(std::wstring(com::view(root)), currentZones(state).zones(), state.path);
     });
 }
 

@@ -46,6 +46,12 @@ bool loadDomFromFile(const Ptr<IXMLDOMDocument>& dom, const std::wstring& path) 
            loadDom(dom, file);
 }
 
+Ptr<IXMLDOMDocument> copyOfDom(const Ptr<IXMLDOMDocument>& source) {
+    Ptr<IXMLDOMDocument> copy = createDom();
+    require(loadDom(copy, source), E_INVALIDARG);
+    return copy;
+}
+
 std::string bytesOf(const Ptr<IXMLDOMDocument>& dom) {
     const auto stream = Ptr<IStream>::attach(SHCreateMemStream(nullptr, 0));
     require(stream, E_OUTOFMEMORY);
@@ -60,7 +66,9 @@ std::string bytesOf(const Ptr<IXMLDOMDocument>& dom) {
 
 void copyPrologAndRoot(const Ptr<IXMLDOMDocument>& dom, const xml::Node& source) {
     const xml::Node top = dom;
-    for (xml::Node node = source.firstChild(); node; node = node.nextSibling()) {
+    // The source may be the DOM itself, which grows meanwhile.
+    const xml::Node last = source.lastChild();
+    for (xml::Node node = source.firstChild(); node; node = node == last ? nullptr : node.nextSibling()) {
         if (const xml::Element root = node.toElement()) {
             top.append(copyWithoutContent(dom, root));
         } else if (node.type() == NODE_PROCESSING_INSTRUCTION) {

@@ -13,6 +13,8 @@ void setSelectionNamespaces(const Ptr<IXMLDOMDocument>& dom, const Variant& decl
 bool loadDom(const Ptr<IXMLDOMDocument>& dom, const Variant& source);
 // False, too, when the file cannot be opened.
 bool loadDomFromFile(const Ptr<IXMLDOMDocument>& dom, const std::wstring& path);
+// E_INVALIDARG when the source is not a well-formed document.
+Ptr<IXMLDOMDocument> copyOfDom(const Ptr<IXMLDOMDocument>& source);
 // The DOM as a file, in the encoding that it declares.
 std::string bytesOf(const Ptr<IXMLDOMDocument>& dom);
 

@@ -1,7 +1,7 @@
 // Keeps other processes from writing a document's file.
 #pragma once
 
-#include "vantrel/documents/files.h"
+#include "vantrel/foundation/files.h"
 
 namespace vantrel {
 

@@ -25,6 +25,9 @@ void truncate(const FileHandle& file, LONGLONG size) {
                SetEndOfFile(file.get()));
 }
 
+// A network drive tells of a full disk only now.
+void flush(const FileHandle& file) { checkWin32(FlushFileBuffers(file.get())); }
+
 void writeInPlace(const FileHandle& file, std::string_view bytes) {
     LARGE_INTEGER oldSize;
     FILETIME oldTime;
@@ -32,24 +35,23 @@ void writeInPlace(const FileHandle& file, std::string_view bytes) {
                GetFileTime(file.get(), nullptr, nullptr, &oldTime));
     const auto overlap = static_cast<std::size_t>(std::min<LONGLONG>(oldSize.QuadPart, bytes.size()));
 
+    // With a new time, a half-written file would pass for someone's change and be read over the good content.
+    com::Finally restoreTime([&] { SetFileTime(file.get(), nullptr, nullptr, &oldTime); });
     // The part that needs new room goes first: a full disk then finds the old content untouched.
-    com::Finally undo([&] {
-        truncate(file, oldSize.QuadPart);
-        SetFileTime(file.get(), nullptr, nullptr, &oldTime);
-    });
+    com::Finally restoreSize([&] { truncate(file, oldSize.QuadPart); });
     writeAt(file, overlap, bytes.substr(overlap));
-    undo.dismiss();
+    flush(file);
+    restoreSize.dismiss();
+
     writeAt(file, 0, bytes.substr(0, overlap));
     truncate(file, bytes.size());
+    flush(file);
+    restoreTime.dismiss();
 }
 
 // The file itself where the path names a link, which a swap would cut.
 std::wstring resolvedPath(const std::wstring& path, const FileHandle& file) {
-    if (!isLink(path)) return literalPath(path);
-    std::wstring resolved(GetFinalPathNameByHandleW(file.get(), nullptr, 0, 0), L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(file.get(), resolved.data(), resolved.size(), 0);
-    checkWin32(length > 0 && length < resolved.size());
-    return resolved.substr(0, length);
+    return isLink(path) ? finalPath(file) : literalPath(path);
 }
 
 // A name in the file's directory that nothing has yet.
@@ -110,7 +112,7 @@ void replaceFileContent(const std::wstring& path, FileHandle target, std::string
         discard(replacement, file);
     });
     writeAt(output, 0, bytes);
-    checkWin32(FlushFileBuffers(output.get()));
+    flush(output);
     output.reset();
     target.reset();
     if (!swapIn(file, replacement)) writeInPlace(openForWriting(file), bytes);

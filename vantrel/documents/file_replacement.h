@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "vantrel/documents/files.h"
+#include "vantrel/foundation/files.h"
 
 namespace vantrel {
 

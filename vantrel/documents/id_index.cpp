@@ -38,8 +38,9 @@ void IdIndex::indexIds(const xml::Element& meta) {
     require(meta && byId_.empty() && byGID_.empty(), E_UNEXPECTED);
     readCounters(meta);
     registerStoredIds(meta);
-    for (const xml::Element& element : xml::Node(dom_).select(L"//*[not(@qor:id)]"))
+    for (const xml::Element& element : xml::Node(dom_).select(L"//*[not(@qor:id)]")) {
         assignNewId(element, false);
+    }
     registerStoredGIDs();
     storeCounters(meta);
     meta.setAttribute(L"subsiteGID", formatHex4(subsiteGID_));
@@ -122,8 +123,9 @@ std::wstring IdIndex::gidOf(const xml::Element& element) {
 
 void IdIndex::remapGIDs(const xml::Element& top) {
     const auto remap = [&](const xml::Element& element) {
-        if (const auto gid = element.optionalAttribute(gidName))
+        if (const auto gid = element.optionalAttribute(gidName)) {
             byGID_.insert_or_assign(parseHex(*gid), element);
+        }
     };
     remap(top);
     for (const xml::Element& element : top.select(L".//*")) remap(element);

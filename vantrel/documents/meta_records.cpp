@@ -5,8 +5,9 @@ namespace vantrel {
 xml::Element RecordKind::find(const xml::Element& parent, std::wstring_view key) const {
     if (!parent) return nullptr;
     for (const xml::Element& child : parent.children()) {
-        if (child.is(ns::system, name) && (!keyAttribute || child.optionalAttribute(keyAttribute) == key))
+        if (child.is(ns::system, name) && (!keyAttribute || child.optionalAttribute(keyAttribute) == key)) {
             return child;
+        }
     }
     return nullptr;
 }
@@ -14,7 +15,8 @@ xml::Element RecordKind::find(const xml::Element& parent, std::wstring_view key)
 xml::Element RecordKind::ensure(const Ptr<IQorDocument>& owner, const xml::Element& parent,
                                 std::wstring_view key) const {
     if (xml::Element existing = find(parent, key)) return existing;
-    xml::Element record = get(owner, &IQorDocument::createNode, Bstr(name), ns::system, false);
+    xml::Element record =
+        get(owner, &IQorDocument::createNode, concat(ns::systemPrefix, L":", name), ns::system, false);
     if (keyAttribute) record.setAttribute(keyAttribute, key);
     parent.append(record);
     return record;

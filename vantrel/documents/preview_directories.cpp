@@ -1,8 +1,8 @@
 #include "vantrel/documents/preview_directories.h"
 
-#include "vantrel/documents/directories.h"
-#include "vantrel/documents/files.h"
 #include "vantrel/foundation/conversions.h"
+#include "vantrel/foundation/directories.h"
+#include "vantrel/foundation/files.h"
 
 namespace vantrel {
 namespace {
@@ -26,16 +26,20 @@ public:
 
     // True when a directory was made. Nothing is deleted in or below a directory that is not ours to clean.
     bool carryOut(const std::wstring& path, bool clean) const {
-        for (const std::wstring& name : subdirectoriesOf(path)) {
+        const std::vector<std::wstring> present = subdirectoriesOf(path);
+        for (const std::wstring& name : present) {
             if (clean && !keeps(name)) deleteDirectoryTree(joinPath(path, name));
         }
         bool made = false;
         for (const Plan& child : children_) {
             const std::wstring childPath = joinPath(path, child.name_);
+            // One that is not listed is either new or another directory under its short name.
+            const bool ours =
+                holdsName(present, child.name_) && !isReserved(child.name_) && !isLink(childPath);
             // A directory that cannot be made is skipped with its content.
             guard([&] {
                 made |= ensureDirectory(childPath);
-                made |= child.carryOut(childPath, clean && !isReserved(child.name_) && !isLink(childPath));
+                made |= child.carryOut(childPath, clean && ours);
             });
         }
         return made;
@@ -92,12 +96,16 @@ std::wstring previewPathOf(std::wstring_view root, std::wstring_view zone, std::
     return path;
 }
 
-bool PreviewDirectories::prepare(const std::wstring& root, const Zones& zones) {
+bool PreviewDirectories::prepare(const std::wstring& root, const Zones& zones,
+                                 const std::wstring& documentFile) {
     if (preparedRoots_.contains(root)) return false;
     const Plan plan(zones);
     bool made = ensureDirectory(root);
-    // Without a site nothing says what is stale. A literal path keeps "old." from being taken for "old".
-    made |= plan.carryOut(literalPath(root), !zones.empty());
+    // Without a site nothing says what is stale; and around the document, or at the top of a drive, the other
+    // directories are not old previews.
+    const bool clean = !zones.empty() && !isInside(documentFile, root) && !isVolumeRoot(root);
+    // A literal path keeps "old." from being taken for "old".
+    made |= plan.carryOut(literalPath(root), clean);
     preparedRoots_.insert(root);
     return made;
 }

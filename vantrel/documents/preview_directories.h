@@ -16,7 +16,7 @@ class PreviewDirectories {
 public:
     // Makes the directories of the zones and deletes the stale ones, once for each root. True when it made
     // one. A name that cannot be a directory's is E_INVALIDARG, before anything is touched.
-    bool prepare(const std::wstring& root, const Zones& zones);
+    bool prepare(const std::wstring& root, const Zones& zones, const std::wstring& documentFile);
     void forgetRoots() { preparedRoots_.clear(); }
 
 private:

@@ -10,8 +10,9 @@ std::vector<xml::Element> sitesUnder(const xml::Element& root) {
     }
     std::vector<xml::Element> sites;
     for (const xml::Element& child : root.children()) {
-        if (child.namespaceURI() != ns::system && child.hasAttribute(languageAttribute))
+        if (child.namespaceURI() != ns::system && child.hasAttribute(languageAttribute)) {
             sites.push_back(child);
+        }
     }
     return sites;
 }

@@ -14,8 +14,9 @@ std::set<std::wstring> zonesOf(const xml::Element& site, const Ptr<IModel>& host
     const Ptr<IXMLDOMNodeList> attributes = get(site, &IXMLDOMNode::selectNodes, Bstr(L".//@zone"));
     while (const xml::Node attribute = get(attributes, &IXMLDOMNodeList::nextNode)) {
         const std::wstring name = attribute.value();
-        if (get(host, &IModelExternalDispatch::context_isValidZoneName, name))
+        if (get(host, &IModelExternalDispatch::context_isValidZoneName, name)) {
             zones.insert(toLowerCase(name));
+        }
     }
     return zones;
 }

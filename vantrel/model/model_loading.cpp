@@ -1,7 +1,7 @@
 // The members of the model that load the application and keep it up to date.
-#include "vantrel/documents/directories.h"
 #include "vantrel/documents/doc_manager.h"
 #include "vantrel/foundation/conversions.h"
+#include "vantrel/foundation/directories.h"
 #include "vantrel/model/component.h"
 #include "vantrel/model/model.h"
 #include "vantrel/model/theme.h"

@@ -50,8 +50,9 @@ TEST_F(Ids, AreMendedAtLoad) {
         open(each.body, each.rootAttributes);
         EXPECT_EQ(idsUnder(root()), each.ids);
         EXPECT_EQ(meta().attribute(L"maxid"), each.maxid) << each.ids;
-        for (const xml::Element& element : root().select(L"//*"))
+        for (const xml::Element& element : root().select(L"//*")) {
             EXPECT_TRUE(byId(element.attribute(L"qor:id")) == element);
+        }
         EXPECT_FALSE(byId(L"99"));
     }
 }

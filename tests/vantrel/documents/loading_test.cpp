@@ -118,7 +118,14 @@ TEST_F(Loading, FromADomKeepsTheFileIdentity) {
     EXPECT_EQ(save(), 1);
     EXPECT_THAT(directory.read(L"site.xml"), AllOf(HasSubstr("<new qor:id="), HasSubstr("build=\"5\"")));
 
+    find(L"new").setAttribute(L"title", L"unsaved");
     EXPECT_HR(doc->reloadFromDOM(nullptr), E_INVALIDARG);
+    call(doc, &IQorDocument::reloadFromDOM, get(doc, &IQorDocument::get_Object));
+    EXPECT_EQ(save(), 1);
+    EXPECT_THAT(directory.read(L"site.xml"), HasSubstr("unsaved"));
+
+    EXPECT_FAILS(call(doc, &IQorDocument::reloadFromDOM, get(newDocument(), &IQorDocument::get_Object)),
+                 E_INVALIDARG);
     EXPECT_FAILS(save(), E_UNEXPECTED);
 }
 

@@ -1,8 +1,9 @@
+#include <filesystem>
+#include <set>
+
+#include "tests/support/interception.h"
 #include "tests/vantrel/documents/document_fixture.h"
 #include "tests/vantrel/documents/second_process.h"
-
-#include <filesystem>
-
 #include "vantrel/documents/dom.h"
 
 namespace vantrel {
@@ -159,11 +160,12 @@ TEST_F(Saving, AKilledProcessLeavesAWholeFile) {
     for (std::size_t page = 0; page < pageCount; ++page) pages += L"<page/>";
     open(pages, L"build='1'");
 
-    // A small file is saved in a moment, so the kills fall on every step of the save.
-    for (int round = 0; round < 40; ++round) {
+    // A small file is saved in a moment, so the kills fall all over the save.
+    for (int round = 0; round < 20; ++round) {
         const long build = get(doc, &IQorDocument::get_build);
         SecondProcess saver(path());
-        Sleep(round % 20);
+        Sleep(round);
+        ASSERT_TRUE(saver.running()) << "a save failed";
         saver.kill();
         ASSERT_EQ(doc->reload(), S_OK)
             << "round " << round << (directory.exists(L"site.xml") ? "" : ": no file");
@@ -216,6 +218,183 @@ TEST_F(Saving, WhatTheHostLoadsWhileItIsAskedIsNotWrittenOverTheFile) {
         com::putProperty(event, L"retry", true);
     });
     EXPECT_FAILS(save(), E_UNEXPECTED);
+    EXPECT_EQ(file(), original);
+}
+
+BOOL failWith(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+// The document has the lock and unsaved edits that make its file longer, and the file system misbehaves.
+class TroubledSave : public Saving {
+protected:
+    TroubledSave() {
+        open(L"<home/>");
+        original = file();
+        lock();
+        edit();
+    }
+
+    static auto refuseNewFiles() {
+        return test::Interception(CreateFileW, [](auto real, auto name, auto access, auto sharing,
+                                                  auto security, auto disposition, auto... rest) {
+            if (disposition == OPEN_EXISTING) {
+                return real(name, access, sharing, security, disposition, rest...);
+            }
+            SetLastError(ERROR_ACCESS_DENIED);
+            return INVALID_HANDLE_VALUE;
+        });
+    }
+
+    static auto refuseHardLinks() {
+        return test::Interception(CreateHardLinkW, [](auto...) { return failWith(ERROR_INVALID_FUNCTION); });
+    }
+
+    // Writes stop after so many bytes.
+    static auto limitWrites(DWORD room, DWORD error) {
+        return test::Interception(WriteFile,
+                                  [=](auto real, auto file, auto bytes, DWORD size, auto... rest) mutable {
+                                      if (room == 0) return failWith(error);
+                                      size = std::min(size, room);
+                                      room -= size;
+                                      return real(file, bytes, size, rest...);
+                                  });
+    }
+
+    // ReplaceFileW gets as far as to take the old file away.
+    static auto stopReplacingHalfWay() {
+        return test::Interception(ReplaceFileW, [](auto, auto replaced, auto...) {
+            DeleteFileW(replaced);
+            return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+        });
+    }
+
+    static auto refuseMoves() {
+        return test::Interception(MoveFileW, [](auto...) { return failWith(ERROR_SHARING_VIOLATION); });
+    }
+
+    std::string edited() const { return bytesOf(get(doc, &IQorDocument::get_Object)); }
+
+    void expectSaved() const {
+        EXPECT_EQ(save(), 1);
+        expectOnlyTheLockedFile(edited());
+    }
+
+    void expectFailure(DWORD error) const {
+        EXPECT_FAILS(save(), HRESULT_FROM_WIN32(error));
+        EXPECT_EQ(get(doc, &IQorDocument::get_modified), 1);
+        expectOnlyTheLockedFile(original);
+    }
+
+    void expectOnlyTheLockedFile(const std::string& content) const {
+        EXPECT_EQ(file(), content);
+        EXPECT_EQ(fileCount(), 1);
+        EXPECT_FALSE(othersCanWrite());
+    }
+
+    std::string original;
+};
+
+// What a kill at each of these moments would leave; the real kills hit them only by chance.
+TEST_F(TroubledSave, TheFileIsWholeAtEveryStep) {
+    std::set<std::string> seen;
+    const auto look = [&] { seen.insert(directory.exists(L"site.xml") ? file() : "no file"); };
+    const test::Interception writes(WriteFile,
+                                    [&](auto real, auto file, auto bytes, DWORD size, auto... rest) {
+                                        look();
+                                        return real(file, bytes, std::min<DWORD>(size, 16), rest...);
+                                    });
+    const test::Interception swaps(ReplaceFileW, [&](auto real, auto replaced, auto... rest) {
+        // It sets the old file aside before it renames the new one.
+        const std::wstring aside = directory.path(L"aside");
+        EXPECT_TRUE(MoveFileW(replaced, aside.c_str()));
+        look();
+        MoveFileW(aside.c_str(), replaced);
+        return real(replaced, rest...);
+    });
+    expectSaved();
+    EXPECT_THAT(seen, ElementsAre(original));
+}
+
+TEST_F(TroubledSave, AFullDiskLeavesTheFileAsItWas) {
+    {
+        const auto full = limitWrites(10, ERROR_DISK_FULL);
+        expectFailure(ERROR_DISK_FULL);
+    }
+    {
+        const test::Interception fullLater(FlushFileBuffers,
+                                           [](auto...) { return failWith(ERROR_DISK_FULL); });
+        expectFailure(ERROR_DISK_FULL);
+        const auto inPlace = refuseNewFiles();
+        expectFailure(ERROR_DISK_FULL);
+    }
+    const auto inPlace = refuseNewFiles();
+    {
+        const auto full = limitWrites(10, ERROR_DISK_FULL);
+        expectFailure(ERROR_DISK_FULL);
+    }
+    expectSaved();
+}
+
+TEST_F(TroubledSave, AFileLeftHalfWrittenInPlaceIsNotReadOverTheEdits) {
+    const auto inPlace = refuseNewFiles();
+    {
+        const auto broken = limitWrites(edited().size() - 10, ERROR_NETNAME_DELETED);
+        EXPECT_FAILS(save(), HRESULT_FROM_WIN32(ERROR_NETNAME_DELETED));
+    }
+    EXPECT_EQ(locked(), 0);
+    EXPECT_TRUE(lock());
+    expectSaved();
+    EXPECT_THAT(file(), HasSubstr("edited"));
+}
+
+TEST_F(TroubledSave, ASwapThatStopsHalfWayIsFinishedOrUndone) {
+    const auto halfWay = stopReplacingHalfWay();
+    {
+        const auto stuck = refuseMoves();
+        expectFailure(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    }
+    expectSaved();
+}
+
+TEST_F(TroubledSave, WithoutHardLinksTheOnlyCopyIsNeverDeleted) {
+    const auto plainSwap = refuseHardLinks();
+    expectSaved();
+
+    const auto halfWay = stopReplacingHalfWay();
+    root().setAttribute(L"title", L"second");
+    expectSaved();
+
+    const auto stuck = refuseMoves();
+    root().setAttribute(L"title", L"third");
+    EXPECT_FAILS(save(), HRESULT_FROM_WIN32(ERROR_UNABLE_TO_MOVE_REPLACEMENT));
+    ASSERT_EQ(fileCount(), 1);
+    EXPECT_EQ(directory.read(std::filesystem::directory_iterator(directory.path())->path().native()),
+              edited());
+}
+
+TEST_F(TroubledSave, ARefusedRenameFallsBackOnTheSwapAndThatOnWritingInPlace) {
+    const test::Interception rename(MoveFileExW, [](auto...) { return failWith(ERROR_ACCESS_DENIED); });
+    expectSaved();
+
+    const test::Interception swap(ReplaceFileW,
+                                  [](auto...) { return failWith(ERROR_UNABLE_TO_REMOVE_REPLACED); });
+    root().setAttribute(L"title", L"second");
+    expectSaved();
+}
+
+// Making a real one takes a privilege.
+TEST_F(TroubledSave, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+    const std::wstring target = directory.write(L"elsewhere/target.xml", original);
+    const test::Interception isLink(GetFileAttributesW, [&](auto real, auto name) {
+        return name == path() ? DWORD{FILE_ATTRIBUTE_REPARSE_POINT} : real(name);
+    });
+    const test::Interception leadsToTarget(GetFinalPathNameByHandleW, [&](auto real, HANDLE, auto... rest) {
+        return real(openFile(target, GENERIC_READ, OPEN_EXISTING).get(), rest...);
+    });
+    EXPECT_EQ(save(), 1);
+    EXPECT_EQ(directory.read(L"elsewhere/target.xml"), edited());
     EXPECT_EQ(file(), original);
 }
 

@@ -44,7 +44,10 @@ FileHandle startCurrentTest() {
 }  // namespace
 
 SecondProcess::SecondProcess(const std::wstring& argument) {
-    const std::wstring eventName = L"SecondProcessOf" + std::to_wstring(GetCurrentProcessId());
+    // A name of its own, so that no signal of an earlier process is taken for this one's.
+    static int started = 0;
+    const std::wstring eventName =
+        L"SecondProcess" + std::to_wstring(++started) + L"Of" + std::to_wstring(GetCurrentProcessId());
     const FileHandle isReady(CreateEventW(nullptr, FALSE, FALSE, eventName.c_str()));
     const auto passedArgument = withVariable(argumentVariable, argument);
     const auto passedEvent = withVariable(eventVariable, eventName);

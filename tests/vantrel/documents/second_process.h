@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/support/temp_directory.h"
-#include "vantrel/documents/files.h"
+#include "vantrel/foundation/files.h"
 
 namespace vantrel {
 
@@ -14,6 +14,7 @@ public:
     explicit SecondProcess(const std::wstring& argument);
     ~SecondProcess() { kill(); }
 
+    bool running() const { return WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
     void kill();
 
     // Nothing in the first process.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tests/vantrel/documents/document_fixture.h"
+#include "vantrel/foundation/directories.h"
 
 namespace vantrel {
 namespace {
@@ -97,18 +98,43 @@ protected:
         return joined({names.begin(), names.end()});
     }
 
-    // Under Wine only the system below can make one.
-    void link(std::wstring_view name, std::wstring_view target) const {
-        const std::wstring from = directory.path(name), to = directory.path(target);
-        const auto unixName = reinterpret_cast<char*(__cdecl*)(const wchar_t*)>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-        if (!unixName) return (void)_wsystem(concat(L"mklink /J \"", from, L"\" \"", to, L"\"").c_str());
-        WinExec(
-            (std::string("/bin/ln -s \"") + unixName(to.c_str()) + "\" \"" + unixName(from.c_str()) + "\"")
-                .c_str(),
-            SW_HIDE);
-        for (int waited = 0; !directory.exists(name) && waited < 3000; ++waited) Sleep(10);
+    // The standard library spins on a link whose target it has already removed.
+    ~Previews() override {
+        for (const std::wstring& name : links_) {
+            if (unixName) {
+                runUntil("/bin/rm " + quotedUnixName(name), [&] { return !directory.exists(name); });
+            } else {
+                RemoveDirectoryW(directory.path(name).c_str());
+            }
+        }
     }
+
+    void link(const std::wstring& name, const std::wstring& target) {
+        links_.push_back(name);
+        if (unixName) {
+            runUntil("/bin/ln -s " + quotedUnixName(target) + " " + quotedUnixName(name),
+                     [&] { return directory.exists(name); });
+        } else {
+            _wsystem(concat(L"mklink /J \"", directory.path(name), L"\" \"", directory.path(target), L"\"")
+                         .c_str());
+        }
+    }
+
+private:
+    // Under Wine only the system below can make or remove a link, and its programs cannot be waited for.
+    static inline const auto unixName = reinterpret_cast<char*(__cdecl*)(const wchar_t*)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+
+    std::string quotedUnixName(const std::wstring& name) const {
+        return std::string("\"") + unixName(directory.path(name).c_str()) + "\"";
+    }
+
+    static void runUntil(const std::string& command, const std::function<bool()>& done) {
+        WinExec(command.c_str(), SW_HIDE);
+        for (int waited = 0; !done() && waited < 3000; ++waited) Sleep(10);
+    }
+
+    std::vector<std::wstring> links_;
 };
 
 TEST_F(Previews, PathsLeaveOutTheDefaultZoneAndFirstLanguages) {
@@ -184,6 +210,42 @@ TEST_F(Previews, DirectoriesThatShareANameKeepEachOthersContent) {
     EXPECT_EQ(tree(), L"be be/nl* nl qor_album qor_album/photos* \u0440\u0443*");
 }
 
+TEST_F(Previews, ALanguageCannotReachAReservedDirectoryByItsShortName) {
+    fill({L"p/qor_album/photos"});
+    wchar_t shortPath[MAX_PATH];
+    ASSERT_TRUE(GetShortPathNameW(directory.path(L"p/qor_album").c_str(), shortPath, MAX_PATH));
+    open(site(L"fr") + site(std::filesystem::path(shortPath).filename().native()));
+    update();
+    EXPECT_EQ(tree(), L"qor_album qor_album/photos*");
+}
+
+TEST_F(Previews, NothingIsDeletedUnderARootThatHoldsTheDocument) {
+    fill({L"p/application", L"p/site/images"});
+    link(L"alias", L"p");
+    doc = loadDocument(siteXml(site(L"fr") + site(L"en")), L"p/site/home.xml");
+    for (const wchar_t* root : {L"p", L"P/Site/", L"p/site/preview/..", L"alias"}) update(root);
+    EXPECT_EQ(tree(), L"application* en site site/en site/images*");
+}
+
+TEST_F(Previews, ADocumentWhoseFileIsMissingDeletesNothingForThePreviousOne) {
+    open(site(L"fr"));
+    fill({L"p/en"});
+    ASSERT_EQ(get(doc, &IQorDocument::load, directory.path(L"missing.xml")), 0);
+    update();
+    EXPECT_EQ(tree(), L"en*");
+}
+
+// Not tried through a document: a fault would empty the drive.
+TEST(PreviewRoots, TheTopOfADriveIsRecognised) {
+    for (const wchar_t* top :
+         {LR"(\)", L"/", LR"(C:\)", LR"(C:\a\..)", LR"(\\server\share)", LR"(\\?\C:\)"}) {
+        EXPECT_TRUE(isVolumeRoot(top)) << top;
+    }
+    for (const wchar_t* below : {LR"(\a)", LR"(C:\a\)", LR"(\\server\share\a)", LR"(\\?\C:\a)"}) {
+        EXPECT_FALSE(isVolumeRoot(below)) << below;
+    }
+}
+
 TEST_F(Previews, NothingIsDeletedThroughALink) {
     open(site(L"fr") + site(L"en"));
     fill({L"p/old", L"precious", L"precious/inner"});
@@ -200,6 +262,8 @@ TEST_F(Previews, ARootThatCannotBeMadeFailsAndIsTriedAgain) {
     open(site(L"fr", {L"blocked"}) + site(L"en", {L"blocked"}));
     EXPECT_FAILS(update(L"site.xml"), HRESULT_FROM_WIN32(ERROR_DIRECTORY));
     EXPECT_FAILS(update(L"later/p"), HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
+    EXPECT_FAILS(get(doc, &IQorDocument::updateZonesDirectories, Bstr()),
+                 HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
     directory.write(L"later/p/blocked", "a file in the way");
     EXPECT_TRUE(update(L"later/p"));
     EXPECT_TRUE(directory.exists(L"later/p/en"));

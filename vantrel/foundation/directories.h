@@ -17,6 +17,11 @@ bool sameFileName(std::wstring_view a, std::wstring_view b);
 bool needsSeparator(std::wstring_view path);
 std::wstring joinPath(std::wstring_view directory, std::wstring_view name);
 
+// The file lies in the directory, at any depth.
+bool isInside(const std::wstring& file, const std::wstring& directory);
+// The top directory of a drive or of a network share.
+bool isVolumeRoot(const std::wstring& path);
+
 // True when the directory is new; fails when it can be neither made nor found.
 bool ensureDirectory(const std::wstring& path);
 std::vector<std::wstring> subdirectoriesOf(const std::wstring& path);

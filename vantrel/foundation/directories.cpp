@@ -1,10 +1,10 @@
-#include "vantrel/documents/directories.h"
+#include "vantrel/foundation/directories.h"
 
 #include <algorithm>
 
 #include "platform/com/bstr.h"
-#include "vantrel/documents/files.h"
 #include "vantrel/foundation/conversions.h"
+#include "vantrel/foundation/files.h"
 
 namespace vantrel {
 namespace {
@@ -73,6 +73,22 @@ bool needsSeparator(std::wstring_view path) {
 
 std::wstring joinPath(std::wstring_view directory, std::wstring_view name) {
     return com::concat(directory, needsSeparator(directory) ? L"\\" : L"", name);
+}
+
+bool isInside(const std::wstring& file, const std::wstring& directory) {
+    if (file.empty()) return false;
+    std::wstring ancestor = literalPath(file);
+    while (!isVolumeRoot(ancestor)) {
+        ancestor.erase(ancestor.rfind(L'\\', ancestor.size() - 2) + 1);
+        if (sameFile(ancestor, directory)) return true;
+    }
+    return false;
+}
+
+bool isVolumeRoot(const std::wstring& path) {
+    // Either "\\?\C:\" or "\\?\UNC\server\share\".
+    const std::wstring full = joinPath(literalPath(path), L"");
+    return std::ranges::count(full, L'\\') <= (full.starts_with(LR"(\\?\UNC\)") ? 6 : 4);
 }
 
 bool ensureDirectory(const std::wstring& path) {

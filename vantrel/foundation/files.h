@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/com/base.h"
@@ -26,10 +25,15 @@ using FileTime = std::uint64_t;
 // E_FAIL when the file's attributes cannot be read.
 FileTime lastWriteTime(const std::wstring& path);
 
+// Whatever links, drive letters or short names the two paths go through. False when either is missing.
+bool sameFile(const std::wstring& a, const std::wstring& b);
+
 // A junction or a symbolic link.
 bool isLink(const std::wstring& path);
 
 // The absolute form of a path in which Windows takes every name as written, at any length.
 std::wstring literalPath(const std::wstring& path);
+// That form for an open file, with every link followed.
+std::wstring finalPath(const FileHandle& file);
 
 }  // namespace vantrel
