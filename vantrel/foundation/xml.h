@@ -21,7 +21,7 @@ struct Name {
     bool is(std::wstring_view uri, std::wstring_view name) const {
         return baseName == name && namespaceURI == uri;
     }
-    auto operator<=>(const Name&) const = default;
+    auto operator<=>(const Name&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 class Node {

@@ -12,8 +12,9 @@ Ptr<attribute> AttributeList::find(std::wstring_view name) const {
 
 std::uint32_t AttributeList::checksum(std::wstring_view definitionName) const {
     std::uint32_t sum = 0;
-    for (const Ptr<attribute>& item : items_)
+    for (const Ptr<attribute>& item : items_) {
         sum ^= stringChecksum(concat(definitionName, L"/", item->name()));
+    }
     return sum;
 }
 

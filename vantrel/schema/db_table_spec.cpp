@@ -5,7 +5,7 @@ namespace {
 
 constexpr DISPID onDBTableSpecEmpty = 1;
 
-Ptr<IElemDefDbTableSpec> declarationIn(Ptr<IElementDefinition> definition, const std::wstring& table) {
+Ptr<IElemDefDbTableSpec> declarationIn(const Ptr<IElementDefinition>& definition, const std::wstring& table) {
     const Ptr<INamedObjectSet> tables = get(definition, &IElementDefinition::get_dbTableSpecs);
     return tables ? as<IElemDefDbTableSpec>(get(tables, &INamedObjectSetConstruct::getAt, table)) : nullptr;
 }
