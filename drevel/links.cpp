@@ -98,7 +98,7 @@ void rewriteLinks(const Markup& markup, const LinkList& anchors, const Link& lin
     }
 }
 
-Link askForLink(const EditDocument& document, const PageEvents& events, Link link) {
+Link askForLink(const EditDocument& document, const PageEvents& events, const Link& link) {
     constexpr std::wstring_view address = L"linkValue";
     const PageEvents::EventObject question = events.createEventObject();
     writeAttribute(question, address, link.href, matchingCase);

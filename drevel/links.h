@@ -24,7 +24,7 @@ void createLink(const Markup& markup, Range& range, const Link& link);
 void rewriteLinks(const Markup& markup, const LinkList& anchors, const Link& link);
 
 // Shows the link to the page's onNeedNewLinkValue handler and returns what that made of it.
-Link askForLink(const EditDocument& document, const PageEvents& events, Link link);
+Link askForLink(const EditDocument& document, const PageEvents& events, const Link& link);
 // The new element for a pasted link, with the address that onPasteLink leaves; null when the page refuses it.
 Element askForPastedLink(const EditDocument& document, const PageEvents& events, const Element& source);
 
