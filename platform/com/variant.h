@@ -13,7 +13,8 @@ constexpr VARIANT_BOOL variantBool(bool value) noexcept { return value ? VARIANT
 // Adds no data, so an array of Variants is an array of VARIANTs.
 class Variant : public VARIANT {
 public:
-    Variant() noexcept : VARIANT{} {}
+    // The analyzer does not see that the braces zero the union.
+    Variant() noexcept : VARIANT{} { vt = VT_EMPTY; }
     Variant(const VARIANT& other);
     Variant(const Variant& other) : Variant(static_cast<const VARIANT&>(other)) {}
     Variant(Variant&& other) noexcept : VARIANT(other.detach()) {}

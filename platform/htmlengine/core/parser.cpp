@@ -42,7 +42,7 @@ public:
 
     Range run() {
         build();
-        const Range found = fragment();
+        Range found = fragment();
         markup_->forgetHistory();
         return found;
     }

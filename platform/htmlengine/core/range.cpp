@@ -4,7 +4,9 @@ namespace html {
 namespace {
 
 // Passes word characters and inline tags in one direction, and stops right behind the last character.
-Pointer wordBoundary(Pointer scan, const Cell* (Pointer::*neighbour)() const, void (Pointer::*step)()) {
+Pointer wordBoundary(const Pointer& from, const Cell* (Pointer::*neighbour)() const,
+                     void (Pointer::*step)()) {
+    Pointer scan = from;
     Pointer boundary = scan;
     while (true) {
         const Cell* const cell = (scan.*neighbour)();
