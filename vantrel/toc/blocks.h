@@ -15,7 +15,7 @@ struct TocKey {
     Bstr lang;
     Bstr name;
 
-    auto operator<=>(const TocKey&) const = default;
+    auto operator<=>(const TocKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct Visibility {

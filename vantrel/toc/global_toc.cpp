@@ -85,7 +85,7 @@ void GlobalToc::mergeChildren(const Element& block, bool isOwn, const Target& ta
 }
 
 Element GlobalToc::copyBlockForGlobal(const Element& block, bool isOwn, Visibility visibility) const {
-    const Element copy = source().create(L"qor:tocBlock");
+    Element copy = source().create(L"qor:tocBlock");
     copyAttributes(block, copy, {L"hidden", L"medias", L"lastBuild"});
     // An id means nothing outside its document.
     if (!isOwn) copy.removeAttribute(L"src");

@@ -17,13 +17,21 @@ void LocalToc::refresh() {
     const Pass pass{.date = date, .force = !isComplete(), .meta = source().meta()};
     build([&] {
         subsites().requireFlags();
-        if (site) {
-            blocks().detachChildren(root());
-            visit(site, root(), pass);
-            require(blocks().forgetUnplaced(), E_FAIL);
-        }
+        if (site) visitSite(site, pass);
         writeLastBuild(root(), date);
     });
+}
+
+void LocalToc::visitSite(const Element& site, Pass pass) {
+    blocks().detachChildren(root());
+    visit(site, root(), pass);
+    require(blocks().forgetUnplaced(), E_FAIL);
+
+    // A shared block that went with one call may still have another, below a block that was not rebuilt.
+    const auto hasNoBlock = [&](const std::wstring& gid) { return !blocks().find(gid); };
+    if (std::erase_if(calledTwice_, hasNoBlock) == 0 || pass.force) return;
+    pass.force = true;
+    visitSite(site, pass);
 }
 
 // A call's definition has no say in its medias.
@@ -59,6 +67,9 @@ void LocalToc::buildLocalTocLevel(const Element& element, const Element& parent,
 void LocalToc::placeSubsiteBlock(const Element& subsiteCall, const Element& parent, const Pass& pass) {
     const std::optional<std::wstring> gid = subsiteCall.optionalAttribute(L"subsiteGID");
     if (!gid) return;
+    const auto previous = blocks().originOf(blocks().find(*gid));
+    if (previous && previous->source != subsiteCall) calledTwice_.insert(*gid);
+
     const Element block =
         blocks().obtain({*gid, subsiteCall}, [&] { return createSubsiteBlock(subsiteCall); }).first;
     parent.append(block);
@@ -69,7 +80,7 @@ void LocalToc::placeBlock(const Element& element, const Definition& definition, 
                           const Element& parent, const Pass& pass) {
     const Bstr gid = gidOf(element);
     const auto [block, created] = blocks().obtain({gid.str(), element}, [&] {
-        const Element fresh = source().create(L"qor:tocBlock");
+        Element fresh = source().create(L"qor:tocBlock");
         fresh.setAttribute(L"srcGID", gid);
         fresh.setAttribute(L"src", requiredAttribute(element, L"qor:id"));
         writeDefinition(fresh, definition);

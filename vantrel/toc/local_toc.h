@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "vantrel/toc/site_toc.h"
 
 namespace vantrel::toc {
@@ -16,6 +18,7 @@ private:
     Visibility visibilityOf(const Element& element, double date) override;
     bool shows(const Element& block, Visibility visibility) const override;
 
+    void visitSite(const Element& site, Pass pass);
     void visit(const Element& element, const Element& parent, const Pass& pass);
     void buildLocalTocLevel(const Element& element, const Element& parent, const Pass& pass);
     void placeSubsiteBlock(const Element& subsiteCall, const Element& parent, const Pass& pass);
@@ -23,6 +26,8 @@ private:
                     const Element& parent, const Pass& pass);
     void fillTocBlock(const Element& block, const Element& element, const Ptr<ITocEntry>& entry) const;
     void writeVisibility(const Element& block, Visibility visibility) const;
+
+    std::set<std::wstring> calledTwice_;
 };
 
 }  // namespace vantrel::toc

@@ -95,8 +95,8 @@ NewGlobalToc::Import NewGlobalToc::importForeignBlock(const Element& foreign) {
 // A subsite has one set of copies: when it is called again, they move.
 void NewGlobalToc::placeImportedBlock(const Import& imported, const Element& parent, const Imposed& imposed) {
     if (!imported.copy) return placeSubsite(imported.calledGID, parent, imposed);
-    // Such moves can hide a cycle from the chain.
-    if (isWithin(parent, imported.copy)) return;
+    // Such moves can hide a cycle from the chain: what holds the own part cannot go below it.
+    if (chain_.contains(subsites().ownSubsiteGID()) && isWithin(own_.parent, imported.copy)) return;
 
     if (imposed) requireAttribute(imported.copy, L"hidden");
     insert(imported.copy, parent);

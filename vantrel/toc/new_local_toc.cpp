@@ -67,7 +67,7 @@ void NewLocalToc::walkElement(const Element& element, const Element& parent, Pas
 Element NewLocalToc::createBlock(const Element& element, const Role& role) const {
     if (role.isCall) return createSubsiteBlock(element);
 
-    const Element block = source().create(L"qor:tocBlock");
+    Element block = source().create(L"qor:tocBlock");
     block.setAttribute(L"srcGID", gidOf(element));
     writeDefinition(block, role.definition);
     writeActive(block, role.entry);

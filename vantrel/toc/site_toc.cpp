@@ -26,7 +26,7 @@ void SiteToc::refreshSubtreeVisibility(const Element& block, double date) {
 }
 
 Element SiteToc::createSubsiteBlock(const Element& subsiteCall) const {
-    const Element block = source().create(L"qor:subsiteTocBlock");
+    Element block = source().create(L"qor:subsiteTocBlock");
     block.setAttribute(L"subsiteGID", requiredAttribute(subsiteCall, L"subsiteGID"));
     block.setAttribute(L"src", requiredAttribute(subsiteCall, L"qor:id"));
     return block;

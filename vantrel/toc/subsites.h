@@ -41,10 +41,12 @@ private:
 // The subsites being expanded, from the root subsite down.
 class CallChain {
 public:
+    bool contains(const std::wstring& gid) const { return std::ranges::find(gids_, gid) != gids_.end(); }
+
     // Does nothing for a subsite that is on the chain already, which ends a cycle of calls.
     template <class Body>
     void expand(const std::wstring& gid, Body&& body) {
-        if (std::ranges::find(gids_, gid) != gids_.end()) return;
+        if (contains(gid)) return;
         com::requireStack();
         gids_.push_back(gid);
         const com::Finally leave([this] { gids_.pop_back(); });

@@ -197,6 +197,15 @@ TEST_F(NewGlobalToc, ASubsiteCalledAgainMovesAndIsAskedForOnce) {
                             L"getSubsiteLocalToc 0003 map en", L"getSubsiteLocalToc 0004 map en"));
 }
 
+TEST_F(NewGlobalToc, ACycleThroughAMovedSubsiteLosesNoBlock) {
+    addSubsite(L"0001", L"<call gid='0003'/><call gid='0004'/>");
+    const Document own = addSubsite(L"0002", L"<page title='a'><call gid='0005'/></page>");
+    addSubsite(L"0003", L"<page title='m'><call gid='0002'/></page>");
+    addSubsite(L"0004", L"<page title='n'><call gid='0003'/></page>");
+    addSubsite(L"0005", L"<page title='i'><call gid='0004'/></page>");
+    EXPECT_EQ(outline(newGlobalToc(own)), L"n(m(a(i)))");
+}
+
 TEST_F(NewGlobalToc, RefusesAnOwnBlockThatLostAnAttribute) {
     for (const wchar_t* attribute : {L"src", L"lastBuild", L"hidden", L"medias"}) {
         const Document document = loadSite(L"<page title='a'/><page title='b'/>");

@@ -118,6 +118,13 @@ TEST_F(LocalToc, OneSubsiteHasOneBlock) {
     EXPECT_EQ(outline(localToc(document)), L"a >0002");
 }
 
+TEST_F(LocalToc, ASubsiteKeepsABlockWhileACallRemains) {
+    const Document document = loadSite(L"<page title='a'><call gid='0002'/></page><call gid='0002'/>");
+    EXPECT_EQ(outline(localToc(document)), L"a >0002");
+    remove(document, find(document, L"a").nextElement());
+    EXPECT_EQ(outline(localToc(document)), L"a(>0002)");
+}
+
 TEST_F(LocalToc, WritesMediasByNameWhileTheyAreNotMasked) {
     const Document document = loadSite(L"<page title='all'/><page title='two' qor:medias='print web'/>");
     call(document, &IQorDocument::put_maskMedias, false);
