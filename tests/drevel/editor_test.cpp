@@ -1,6 +1,8 @@
 #include "tests/support/testing.h"
 
 #include "tests/drevel/support/editor_page.h"
+#include "tests/support/trial.h"
+#include "tests/support/type_library.h"
 
 namespace drevel::test {
 namespace {
@@ -63,6 +65,31 @@ TEST(Editor, ReportsMisuse) {
     EXPECT_HR(page.editor->queryCommandValue(nullptr, nullptr), E_POINTER);
     page.element.finishParsing();
     EXPECT_HR(page.element.detach(), CONNECT_E_NOCONNECTION) << "the document was not complete yet";
+}
+
+TEST(Editor, SurvivesNullPointersInEveryMemberAndState) {
+    com::Ptr<ITypeLib> library;
+    com::check(LoadRegTypeLib(LIBID_DREVELLib, 1, 0, 0x409, library.put()));
+    const auto members = ::test::classesOf(library).at(0).members;
+    ASSERT_EQ(members.size(), 8U);
+    const auto plausible = [](const auto&, const ::test::Parameter& parameter) {
+        return parameter.type == VT_BOOL ? com::Variant(false) : com::Variant(L"Style");
+    };
+
+    for (const std::wstring_view state : {L"new", L"loaded", L"detached"}) {
+        for (const ::test::Member& member : members) {
+            for (const ::test::NullMask nulls : nullMasksOf(member)) {
+                const ::test::Trial trial(
+                    com::concat(state, L" ", member.name, L" ", std::to_wstring(nulls)));
+                EditorPage page;
+                if (state != L"new") page.load("[text]");
+                if (state == L"detached") com::check(page.element.detach());
+                EXPECT_NE(callMember(page.editor, member, plausible, nulls).code, E_NOTIMPL);
+                page.page.settle();
+            }
+        }
+    }
+    ::test::expectStandardInterfacesRefuseNull(EditorPage().editor);
 }
 
 TEST(Editor, IsDisabledByExactlyVariantTrue) {

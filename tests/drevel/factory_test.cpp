@@ -1,27 +1,18 @@
 #include "tests/support/testing.h"
 
 #include "tests/drevel/support/editor_page.h"
+#include "tests/support/servers.h"
 
 namespace drevel::test {
 namespace {
+
+using ::test::canUnloadNow;
+using ::test::registryValue;
 
 com::Ptr<IUnknown> newFactory() { return com::createInstance<IUnknown>(L"Drevel.Factory"); }
 
 com::Ptr<IElementBehavior> find(const com::Ptr<IUnknown>& factory, const com::Bstr& name) {
     return com::get(factory, &IElementBehaviorFactory::FindBehavior, name, nullptr, nullptr);
-}
-
-HRESULT canUnloadNow() {
-    void* entry = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"Drevel.dll"), "DllCanUnloadNow"));
-    return reinterpret_cast<LPFNCANUNLOADNOW>(entry)();
-}
-
-std::wstring registryValue(const std::wstring& key, const wchar_t* name = nullptr) {
-    wchar_t value[MAX_PATH];
-    DWORD size = sizeof value;
-    return RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size)
-               ? L"(none)"
-               : value;
 }
 
 std::wstring classKey(const std::wstring& name) {
@@ -108,9 +99,9 @@ TEST(Server, StaysLoadedUntilTheLastEditorIsDetachedAndReleased) {
         editor = page.editor;
         document = page.document();
     }
-    EXPECT_HR(canUnloadNow(), S_FALSE);
+    EXPECT_HR(canUnloadNow(L"Drevel"), S_FALSE);
     editor = nullptr;
-    EXPECT_OK(canUnloadNow()) << "the document still holds the editor";
+    EXPECT_OK(canUnloadNow(L"Drevel")) << "the document still holds the editor";
 }
 
 TEST(Server, CanUnloadAlsoWhenTheDesignerCannotBeRemoved) {
@@ -121,7 +112,7 @@ TEST(Server, CanUnloadAlsoWhenTheDesignerCannotBeRemoved) {
         EXPECT_OK(document->editServices().RemoveDesigner(com::as<IHTMLEditDesigner>(page.editor).get()));
         EXPECT_HR(page.element.detach(), E_INVALIDARG);
     }
-    EXPECT_OK(canUnloadNow());
+    EXPECT_OK(canUnloadNow(L"Drevel"));
 }
 
 }  // namespace

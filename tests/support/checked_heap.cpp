@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <span>
 
 namespace checked_heap {
 namespace {
@@ -55,6 +56,8 @@ void dropOldest() {
     verifyHeld(block);
     oldestHeld = block->nextHeld;
     heldBytes -= sizeof(Header) + block->size;
+    // Whoever gets this memory next must not look held back.
+    SecureZeroMemory(block, sizeof *block);
     std::free(block);
 }
 
@@ -101,6 +104,22 @@ void verify() {
 }
 
 std::size_t liveBytes() { return allocatedBytes; }
+
+std::size_t liveBlocksInProcess() {
+    HANDLE heaps[64];
+    const DWORD heapCount = GetProcessHeaps(std::size(heaps), heaps);
+    expect(heapCount <= std::size(heaps), "too many heaps");
+    std::size_t blocks = 0;
+    for (const HANDLE heap : std::span(heaps, heapCount)) {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+            if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
+            blocks += entry.cbData < sizeof(Header) || static_cast<Header*>(entry.lpData)->mark != freedMark;
+        }
+        HeapUnlock(heap);
+    }
+    return blocks;
+}
 
 }  // namespace checked_heap
 

@@ -12,4 +12,7 @@ void verify();
 // Bytes allocated by this module and not yet freed.
 std::size_t liveBytes();
 
+// Blocks in use in all the heaps of the process, so of every DLL and of BSTRs too, less those held back.
+std::size_t liveBlocksInProcess();
+
 }  // namespace checked_heap
