@@ -2,9 +2,9 @@
 
 #include "tests/support/servers.h"
 #include "tests/vantrel/support/host.h"
-#include "vantrel/documents/files.h"
 #include "vantrel/foundation/conversions.h"
 #include "vantrel/foundation/dispatch_maps.h"
+#include "vantrel/foundation/files.h"
 
 namespace vantrel {
 namespace {
