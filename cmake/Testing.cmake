@@ -1,7 +1,8 @@
 enable_testing()
 include(GoogleTest)
 
-set(TEST_TIMEOUT 300)
+# The slowest endurance tests take two minutes when all cores are busy.
+set(TEST_TIMEOUT 600)
 if(WIN32)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-test ${PROJECT_BINARY_DIR})
 endif()
