@@ -24,7 +24,7 @@ HRESULT docManager::getDocumentIdFromNode(IXMLDOMElement* element, BSTR* out) {
 HRESULT docManager::getNewDocument(IQorDocument** out) {
     return answer(out, [&] {
         require(out, E_POINTER);
-        const Ptr<IQorDocument> made = make<document>();
+        Ptr<IQorDocument> made = make<document>();
         byId_[get(made, &IQorDocument::get_docId)] = made;
         if (const Ptr<IXMLDOMDocument> dom = get(made, &IQorDocument::get_Object)) {
             byDom_[dom] = made;

@@ -58,7 +58,7 @@ HRESULT document::buildAllTocs(VARIANT media) {
 
 HRESULT document::getTocBlock(BSTR name, BSTR lang, BSTR sourceId, IXMLDOMElement** out) {
     return withTocs([&](TocManager& tocs) {
-        const xml::Element block = tocs.getLocalToc({lang, name}).lookup().find(L"src", concat(sourceId));
+        xml::Element block = tocs.getLocalToc({lang, name}).lookup().find(L"src", concat(sourceId));
         return block ? answer(out, [&] { return block; }) : S_FALSE;
     });
 }

@@ -6,7 +6,7 @@ namespace vantrel {
 namespace {
 
 xml::Node createNode(const Ptr<IXMLDOMDocument>& dom, DOMNodeType type, const Bstr& name, const Bstr& uri) {
-    return get(dom, &IXMLDOMDocument::createNode, long{type}, name, uri);
+    return get(dom, &IXMLDOMDocument::createNode, static_cast<long>(type), name, uri);
 }
 
 xml::Element copyWithoutContent(const Ptr<IXMLDOMDocument>& dom, const xml::Element& source) {

@@ -30,6 +30,7 @@ bool sameZone(const Zones::value_type& a, const Zones::value_type& b) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the host may change the caller's list meanwhile
 bool ZoneMap::rebuild(std::vector<xml::Element> sites) {
     // The host may ask for the zones while it judges a name.
     com::requireStack();
