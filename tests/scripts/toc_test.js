@@ -45,3 +45,55 @@ modelTest("a script's descriptor joins two documents into one table of contents"
     // The descriptor's functions hold the document, which lets go of them when it is loaded again.
     own.reload();
 });
+
+// A document that is the root subsite of its site. The second generation knows a call by its definition.
+function loadRootSubsite(model, host, body) {
+    writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
+    writeFile("application/components/qor/model.cmp", "<component name='qor' namespace='" + namespaces.qor +
+        "' xmlns='" + namespaces.cmp + "'><elementDefinition name='subsiteCall'/></component>");
+    model.loadComponents(tempDirectory);
+    host.context.evaluateModelDynValue = function (name, element) { return element.getAttribute(name); };
+    return loadDocument(model, "own.xml", "<site xmlns='urn:t'" + standardPrefixes() + ">" +
+        "<qor:meta subsiteGID='0001' siteDescURL='sites.xml'/><home xml:lang='en'>" + body + "</home></site>");
+}
+
+// One that knows no other subsite, with the members given.
+function descriptorOf(members) {
+    var descriptor = {
+        rootSubsiteGID: "0001",
+        initialize: function (document) {},
+        buildDocDesc: function (document) {},
+        getSubsiteLocalToc: function (gid, name, lang) { return null; },
+        getLocalSubsitesList: function (gid, lang) { return null; }
+    };
+    for (var name in members) descriptor[name] = members[name];
+    return descriptor;
+}
+
+modelTest("the site's flags for the document itself hold in every build of its global tables", function (model, host) {
+    var own = loadRootSubsite(model, host, "<page title='a'/>");
+    var description = new ActiveXObject("Msxml2.DOMDocument.4.0");
+    description.setProperty("SelectionLanguage", "XPath");
+    description.setProperty("SelectionNamespaces", "xmlns:qor='" + namespaces.qor + "'");
+    equal(description.loadXML("<qor:subsitesDesc xmlns:qor='" + namespaces.qor + "'><qor:subsiteDesc><qor:tocRoot>" +
+        "<qor:subsiteTocBlock subsiteGID='0001' hidden='true' medias='print'/>" +
+        "</qor:tocRoot></qor:subsiteDesc></qor:subsitesDesc>"), true);
+    own.subsitesDescriptor = descriptorOf({ xmlDom: description });
+    own.subsitesLastModified = 1;
+
+    function shown() {
+        var site = own.getSite("en");
+        var global = own.getToc("map", "en", true).selectSingleNode("qor:tocBlock");
+        var fresh = own.getNewGlobalToc("map", "en").selectSingleNode("qor:tocBlock");
+        return [global.getAttribute("title"), global.getAttribute("hidden"), fresh.getAttribute("hidden"),
+            fresh.getAttribute("medias") === global.getAttribute("medias"),
+            titlesOf(own.getPivotInFilteredToc("map", "en", "print", site)),
+            titlesOf(own.getPivotInFilteredToc("map", "en", "web", site))].join();
+    }
+    equal(shown(), "a,true,true,true,a,");
+    own.lastModified = own.lastModified + 1000;
+    equal(shown(), "a,true,true,true,a,");
+    own.clearTocs();
+    equal(shown(), "a,true,true,true,a,");
+    own.reload();
+});

@@ -34,9 +34,7 @@ void GlobalToc::refreshOwnPart() {
     const unsigned version = local_.version();
     own_.clear();
     chain_ = own_.chain;
-    chain_.expand(subsites().ownSubsiteGID(), [&] {
-        mergeChildren(local_.root(), true, {own_.parent, own_.next, ownInherited_ & subsites().ownFlags()});
-    });
+    chain_.expand(subsites().ownSubsiteGID(), [&] { mergeOwnPart({own_.parent, own_.next, ownInherited_}); });
     localVersion_ = version;
 }
 
@@ -57,9 +55,15 @@ void GlobalToc::mergeOwnSubsite(const Target& target) {
         own_ = OwnPart::startingIn(target.parent, callers);
         ownInherited_ = target.inherited;
         ++ownCalls_;
-        mergeChildren(local_.root(), true, target);
+        mergeOwnPart(target);
         ownLast_ = target.parent.lastChild();
     });
+}
+
+// What the site imposes on the document as a whole comes on top of what the calls that lead to it impose.
+void GlobalToc::mergeOwnPart(const Target& target) {
+    mergeChildren(local_.root(), true,
+                  {target.parent, target.before, target.inherited & subsites().ownFlags()});
 }
 
 void GlobalToc::mergeIntoGlobalToc(const Element& block, bool isOwn, const Target& target) {

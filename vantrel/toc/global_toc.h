@@ -29,6 +29,7 @@ private:
     void refreshOwnPart();
     void mergeSubsite(const std::wstring& gid, const Target& target);
     void mergeOwnSubsite(const Target& target);
+    void mergeOwnPart(const Target& target);
     void mergeIntoGlobalToc(const Element& block, bool isOwn, const Target& target);
     void mergeChildren(const Element& block, bool isOwn, const Target& target);
     Element copyBlockForGlobal(const Element& block, bool isOwn, Visibility visibility) const;

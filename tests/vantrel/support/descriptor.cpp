@@ -78,10 +78,10 @@ void SubsitesDescriptor::add(const Ptr<IQorDocument>& subsite) {
     call(subsite, &IQorDocument::put_subsitesDescriptor, object());
 }
 
-void SubsitesDescriptor::describe(const Bstr& tocName, const Bstr& lang) {
+void SubsitesDescriptor::describe(const Bstr& tocName, const Bstr& lang, std::wstring_view flags) {
     const Ptr<IXMLDOMDocument> dom =
-        parseDom(concat(L"<qor:subsitesDesc", standardPrefixes(),
-                        L"><qor:subsiteDesc><qor:tocRoot/></qor:subsiteDesc></qor:subsitesDesc>"));
+        parseDom(concat(L"<qor:subsitesDesc", standardPrefixes(), L"><qor:subsiteDesc><qor:tocRoot>", flags,
+                        L"</qor:tocRoot></qor:subsiteDesc></qor:subsitesDesc>"));
     call(dom, &IXMLDOMDocument2::setProperty, L"SelectionLanguage", L"XPath");
     call(dom, &IXMLDOMDocument2::setProperty, L"SelectionNamespaces",
          concat(L"xmlns:qor='", ns::system, L"'"));

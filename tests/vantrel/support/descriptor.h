@@ -17,8 +17,10 @@ public:
 
     // Makes the document a subsite and gives it this descriptor. The first one is the root subsite.
     void add(const Ptr<IQorDocument>& subsite);
-    // Takes what "xmlDom" answers from the present TOCs of the subsites. Until then it is empty.
-    void describe(const Bstr& tocName, const Bstr& lang);
+    // Takes what "xmlDom" answers from the present TOCs of the subsites. Until then it is empty. `flags` are
+    // blocks that flag whole subsites, <qor:subsiteTocBlock subsiteGID='0001' hidden='true'/>, which come
+    // first and so outweigh the calls.
+    void describe(const Bstr& tocName, const Bstr& lang, std::wstring_view flags = L"");
 
     // Replaces what a member does.
     void answers(const std::wstring& member, const Variant& value);

@@ -95,6 +95,19 @@ protected:
 
     std::wstring newTitle() { return std::to_wstring(++titles); }
 
+    // Now and then the site hides or restricts a watched document as a whole, which it says in its
+    // descriptor and with a new date.
+    bool reflag() {
+        if (random() % 8 != 0) return false;
+        static constexpr const wchar_t* flags[] = {L"", L"hidden='true'", L"medias='print'",
+                                                   L"hidden='true' medias='web mobile'"};
+        ownFlags.clear();
+        for (const wchar_t* gid : {L"0001", L"0002"}) {
+            ownFlags += concat(L"<qor:subsiteTocBlock subsiteGID='", gid, L"' ", oneOf(flags), L"/>");
+        }
+        return true;
+    }
+
     // Every kind of tree or, when `some`, a few: the others then take in several edits at once.
     void expectSameAsFromNothing(const Document& document, bool some) {
         const Document fresh = loadSite(L"", L"ffff");
@@ -115,6 +128,7 @@ protected:
     std::vector<Document> subsites;
     std::map<IQorDocument*, Element> clipboards;
     int titles = 0;
+    std::wstring ownFlags;
 };
 INSTANTIATE_TEST_SUITE_P(Seed, RandomEdits, testing::Values(1, 2, 3));
 
@@ -124,9 +138,10 @@ TEST_P(RandomEdits, LeaveTheTreesAsIfBuiltFromNothing) {
         SCOPED_TRACE(step);
         const Document edited = random() % 3 ? watched[1] : oneOf(subsites);
         edit(edited);
-        descriptor.describe(L"map", L"en");
+        const bool reflagged = reflag();
+        descriptor.describe(L"map", L"en", ownFlags);
         for (const Document& document : watched) {
-            if (document != edited) subsitesChanged(document);
+            if (document != edited || reflagged) subsitesChanged(document);
             expectSameAsFromNothing(document, GetParam() % 2 == 0);
         }
         host.clear();
