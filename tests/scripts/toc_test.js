@@ -97,3 +97,18 @@ modelTest("the site's flags for the document itself hold in every build of its g
     equal(shown(), "a,true,true,true,a,");
     own.reload();
 });
+
+modelTest("a subsite call that names no subsite is left out, and the document still saves", function (model, host) {
+    var own = loadRootSubsite(model, host, "<page title='a'/><qor:subsiteCall/>");
+    own.subsitesDescriptor = descriptorOf({});
+    own.getSite("en").firstChild.setAttribute("title", "b");
+    own.lastModified = own.lastModified + 1000;
+    equal(own.save(), 1);
+
+    var saved = new ActiveXObject("Msxml2.DOMDocument.4.0");
+    equal(saved.load(own.path), true);
+    equal(saved.documentElement.lastChild.firstChild.getAttribute("title"), "b");
+    equal(titlesOf(own.getToc("map", "en", true)), "b");
+    equal(titlesOf(own.getNewGlobalToc("map", "en")), "b");
+    own.reload();
+});

@@ -31,7 +31,8 @@ NewLocalToc::Role NewLocalToc::classifyElement(const Element& element) const {
     const Definition definition = source().definitionOf(element);
     const bool isCall = definition && get(definition, &IElementDefinition::get_name) == L"subsiteCall" &&
                         get(definition, &IElementDefinition::get_namespace) == ns::system;
-    return {definition, isCall ? nullptr : tocEntryOf(definition, key().name), isCall};
+    return {definition, isCall ? nullptr : tocEntryOf(definition, key().name), isCall,
+            isCall && element.hasAttribute(L"subsiteGID")};
 }
 
 void NewLocalToc::walkElement(const Element& element, const Element& parent, Pass pass) {
@@ -106,10 +107,12 @@ void NewLocalToc::placeUnvisitedBlocks(const Element& site, double date) {
     for (const auto& [identity, parent] : parents) sortChildren(parent, order);
 }
 
-// Null when the block's element has left the site, or has been given another id and with it another block.
+// Null when the block's element has left the site, has been given another id and with it another block, or
+// is a call that no longer names a subsite.
 Element NewLocalToc::parentFor(const Element& block, const Element& site) {
     const auto origin = blocks().originOf(block);
     if (!origin || origin->source.attribute(L"qor:id") != origin->key) return nullptr;
+    if (const Role role = classifyElement(origin->source); role.isCall && !role.namesSubsite) return nullptr;
 
     Element parent;
     for (Element ancestor = origin->source; ancestor != site;) {

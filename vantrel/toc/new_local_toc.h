@@ -22,8 +22,9 @@ private:
         Definition definition;
         Ptr<ITocEntry> entry;
         bool isCall = false;
+        bool namesSubsite = false;  // A call without a GID is left out, as in the first generation.
 
-        bool hasBlock() const { return entry || isCall; }
+        bool hasBlock() const { return entry || (isCall && namesSubsite); }
     };
 
     bool shows(const Element& block, Visibility visibility) const override;

@@ -78,6 +78,16 @@ TEST_P(AnyLocalToc, UnchangedBlocksFollowTheVisibilityAboveThem) {
     EXPECT_EQ(outline(toc(document)), L"a! d[web] e(b(c))");
 }
 
+TEST_P(AnyLocalToc, ACallThatNamesNoSubsiteHasNoBlock) {
+    const Document document = loadSite(
+        L"<call gid='0002'/><page title='a'/><qor:subsiteCall><page title='inside'/></qor:subsiteCall>");
+    EXPECT_EQ(outline(toc(document)), L">0002 a");
+    const Element call = site(document).firstElement();
+    call.removeAttribute(L"subsiteGID");
+    changed(document, call);
+    EXPECT_EQ(outline(toc(document)), L"a");
+}
+
 TEST_P(AnyLocalToc, ARootElementCanBeTheSite) {
     const Document document =
         loadDocument(L"<page xmlns='urn:t' xml:lang='en' title='a'><page title='b'/></page>");

@@ -44,10 +44,10 @@ TEST_F(SubsitesTree, AnEditReplacesOnlyTheOwnBlock) {
     EXPECT_EQ(outline(subsitesTree(own)), L"0001(other 0002 0004)");
 }
 
-TEST_F(SubsitesTree, ACallWithoutGidFailsEveryRequest) {
-    const Document document = loadSite(L"<qor:subsiteCall/>");
-    EXPECT_FAILS(subsitesTree(document), DISP_E_TYPEMISMATCH);
-    EXPECT_FAILS(subsitesTree(document), DISP_E_TYPEMISMATCH);
+TEST_F(SubsitesTree, ACallWithoutGidIsLeftOut) {
+    const Document document = loadSite(L"<qor:subsiteCall/><call gid='0002'/>");
+    EXPECT_EQ(outline(subsitesTree(document)), L"0001");
+    EXPECT_EQ(list(document), L"xml:lang=en title=0001 >0002");
 }
 
 TEST_F(SubsitesTree, TheLanguagesAreThoseOfTheRootSubsite) {
