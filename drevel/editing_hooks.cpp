@@ -22,10 +22,10 @@ void EditingHooks::attachEditing(const EditDocument& document, IHTMLEditDesigner
 }
 
 HRESULT EditingHooks::detachEditing(IHTMLEditDesigner* editor) noexcept {
-    const EditingHooks hooks = std::exchange(*this, {});
-    const HRESULT removed = hooks.editServices_ ? hooks.editServices_->RemoveDesigner(editor) : S_OK;
+    EditingHooks hooks = std::exchange(*this, {});
+    if (hooks.editServices_) hooks.editServices_->RemoveDesigner(editor);
     if (hooks.markupContainer_) hooks.markupContainer_->UnRegisterForDirtyRange(hooks.dirtyRangeCookie_);
-    return hooks.windowSink_ ? removed : CONNECT_E_NOCONNECTION;
+    return hooks.windowSink_.end();
 }
 
 }  // namespace drevel

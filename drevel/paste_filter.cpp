@@ -25,33 +25,43 @@ constexpr Mapping whitelist[] = {
 bool dropsContent(ELEMENT_TAG_ID tag) { return tag == TAGID_OBJECT || tag == TAGID_STYLE; }
 
 // Pasted style spans must neither nest in each other nor in those of the document. So a span that holds
-// another is pasted as runs: one before the inner span and one after it. An empty run gets no span.
+// another is pasted as runs: one before the inner span and one after it. An empty run gets no span, but a
+// span that holds nothing at all is pasted as it stands, empty.
 class StyleRuns {
 public:
     StyleRuns(const Markup& markup, Pointer& target) : markup_(markup), target_(target) {}
 
     void enter(com::Bstr className) {
         if (runStart_) {
+            if (!spans_.empty()) spans_.back().holdsContent = true;
             endRun();
         } else {
             // Once is enough: the target stays between the halves.
             splitStyleSpansAt(markup_, target_);
             runStart_ = markup_.pointerAt(target_);
         }
-        classNames_.push_back(std::move(className));
+        spans_.push_back({std::move(className)});
     }
 
-    void noteContent() { runHasContent_ = !classNames_.empty(); }
+    void noteContent() {
+        if (spans_.empty()) return;
+        runHasContent_ = spans_.back().holdsContent = true;
+    }
 
     void leave() {
-        endRun();
-        classNames_.pop_back();
+        endRun(!spans_.back().holdsContent);
+        spans_.pop_back();
     }
 
 private:
-    void endRun() {
-        if (std::exchange(runHasContent_, false)) {
-            insertStyleSpan(markup_, classNames_.back(), *runStart_, target_);
+    struct Span {
+        com::Bstr className;
+        bool holdsContent = false;
+    };
+
+    void endRun(bool evenEmpty = false) {
+        if (std::exchange(runHasContent_, false) || evenEmpty) {
+            insertStyleSpan(markup_, spans_.back().className, *runStart_, target_);
         }
         runStart_->moveTo(target_);
     }
@@ -60,7 +70,7 @@ private:
     Pointer& target_;
     std::optional<Pointer> runStart_;
     bool runHasContent_ = false;
-    std::vector<com::Bstr> classNames_;
+    std::vector<Span> spans_;
 };
 
 // Keeps the open elements in a list, not on the call stack, since the clipboard decides how deep they nest. A

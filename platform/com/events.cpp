@@ -153,10 +153,13 @@ Connection& Connection::operator=(Connection other) noexcept {
     return *this;
 }
 
-Connection::~Connection() {
-    if (!point_) return;
-    sink_->silence();
-    point_->Unadvise(cookie_);
+Connection::~Connection() { end(); }
+
+HRESULT Connection::end() noexcept {
+    if (!point_) return CONNECT_E_NOCONNECTION;
+    Connection ending = std::exchange(*this, {});
+    ending.sink_->silence();
+    return std::exchange(ending.point_, nullptr)->Unadvise(ending.cookie_);
 }
 
 }  // namespace com

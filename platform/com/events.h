@@ -93,7 +93,10 @@ public:
     ~Connection();
 
     // The handler is not called again, even by a firing that is under way.
-    void disconnect() noexcept { *this = Connection(); }
+    void disconnect() noexcept { end(); }
+    // Disconnects, and answers what the source said to that: CONNECT_E_NOCONNECTION when there was no
+    // connection.
+    HRESULT end() noexcept;
     explicit operator bool() const noexcept { return static_cast<bool>(point_); }
 
 private:

@@ -70,6 +70,17 @@ TEST(Paste, NeverNestsStyleSpansAndKeepsTheOrderOfTheText) {
     });
 }
 
+TEST(Paste, KeepsAStyleSpanThatHoldsNothing) {
+    expectPastes({
+        {"", "<span class=style2></span>x", R"(<span class="style2"></span>x|)"},
+        {"", "<span class=style2><object>o</object></span>", R"(<span class="style2"></span>|)"},
+        {"", "<span class=style2><b></b></span>", R"(<span class="style2"><b></b></span>|)"},
+        {"<span class=style5>a|b</span>", "<span class=style2></span>",
+         R"(<span class="style5">a</span><span class="style2"></span><span class="style5">|b</span>)"},
+        {"", "<span class=style1><span class=style2>b</span></span>", R"(<span class="style2">b</span>|)"},
+    });
+}
+
 TEST(Paste, OffersEachLinkToThePage) {
     EditorPage page("");
     page.on(L"onPasteLink", [](const EventObject& event) {

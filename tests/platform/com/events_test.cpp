@@ -36,12 +36,13 @@ TEST(Events, SurviveConnectDisconnectAndLastReleaseDuringAFiring) {
     EXPECT_EQ(heard, "13");
 }
 
-TEST(Events, SourceHoldsTheListenerUntilItDisconnects) {
+TEST(Events, SourceHoldsTheListenerUntilTheConnectionEnds) {
     const auto source = make<Sample>();
     Connection connection = listen<ISampleEvents>(source, make<Sample>(), [](const Event&) {});
     EXPECT_EQ(module::lockCount(), 3);
-    connection.disconnect();
+    EXPECT_OK(connection.end());
     EXPECT_EQ(module::lockCount(), 1);
+    EXPECT_HR(connection.end(), CONNECT_E_NOCONNECTION);
 }
 
 TEST(Events, ConnectionPointFollowsTheStandardContract) {
