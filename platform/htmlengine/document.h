@@ -41,6 +41,9 @@ public:
     void activate(html::ElementPtr element) { activeElement_ = std::move(element); }
     bool isEditable() const;
     bool detectsUrls() const { return detectsUrls_; }
+    // What addresses in the document are resolved against. Every document here is made from about:blank and
+    // keeps that address.
+    const wchar_t* url() const { return L"about:blank"; }
     EditServices& editServices() const { return *editServices_; }
 
     void dispatch(DISPID id, const com::Ptr<EventObject>& event = com::make<EventObject>());

@@ -1,10 +1,30 @@
 #include "platform/htmlengine/element.h"
 
+#include <shlwapi.h>
+
 #include "platform/htmlengine/core/writer.h"
 #include "platform/htmlengine/tag_ids.h"
 #include "platform/htmlengine/text_range.h"
 
 namespace htmlengine {
+namespace {
+
+// As in MSHTML, the platform combines the two, and escapes only spaces.
+com::Bstr resolved(const wchar_t* base, const std::wstring& address) {
+    constexpr DWORD flags = URL_ESCAPE_SPACES_ONLY | URL_BROWSER_MODE;
+    // Room for the whole base and every character escaped; the platform says when that is not enough.
+    std::wstring url(std::wcslen(base) + 3 * address.size() + 1, L'\0');
+    DWORD length = 0;
+    HRESULT result = CoInternetCombineUrl(base, address.c_str(), flags, url.data(), url.size(), &length, 0);
+    if (result == E_POINTER) {
+        url.resize(std::max<std::size_t>(length + 1, 2 * url.size()));
+        result = CoInternetCombineUrl(base, address.c_str(), flags, url.data(), url.size(), &length, 0);
+    }
+    com::check(result);
+    return url.c_str();
+}
+
+}  // namespace
 
 Element::Element(com::Ptr<Document> document, html::ElementPtr node)
     : document_(std::move(document)), node_(std::move(node)), tagId_(tagIdOf(node_->name())) {}
@@ -36,6 +56,13 @@ HRESULT Element::get_innerHTML(BSTR* out) {
     return com::answer(out, [&] {
         return node_->markup() && node_->hasScope() ? toWide(html::write(html::Range::contentOf(*node_)))
                                                     : L"";
+    });
+}
+
+HRESULT Element::get_href(BSTR* out) {
+    return com::answer(out, [&] {
+        const html::Text* const value = node_->attribute(u"href");
+        return value ? resolved(document_->url(), toWide(*value)) : com::Bstr();
     });
 }
 

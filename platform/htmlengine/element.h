@@ -31,8 +31,8 @@ public:
     // IHTMLBodyElement
     STDMETHODIMP createTextRange(IHTMLTxtRange** out) override;
 
-    // IHTMLAnchorElement. The address is not resolved against the document's.
-    STDMETHODIMP get_href(BSTR* out) override { return read(u"href", out); }
+    // IHTMLAnchorElement. The address resolved against the document's; getAttribute gives it as written.
+    STDMETHODIMP get_href(BSTR* out) override;
 
 private:
     void* findInterface(REFIID id) noexcept override;

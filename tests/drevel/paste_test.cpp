@@ -85,14 +85,27 @@ TEST(Paste, OffersEachLinkToThePage) {
     EditorPage page("");
     page.on(L"onPasteLink", [](const EventObject& event) {
         const com::Bstr href = property(event, L"href").toString();
-        if (href == L"refuse") setProperty(event, L"href", com::Variant::null());
-        if (href == L"change") setProperty(event, L"href", L"\" onclick=\"x");
+        if (href == L"http://host/refuse") setProperty(event, L"href", com::Variant::null());
+        if (href == L"http://host/change") setProperty(event, L"href", L"\" onclick=\"x");
     });
-    paste(page, asHtml("<a href=keep target=t xx:args='z k' x:z=1 x:k=2 x:unlisted=3>a</a><a "
-                       "href=refuse>b</a><a href=change>c</a>"));
-    EXPECT_EQ(page.html(),
-              R"(<a href="keep" x:k="2" x:z="1" xx:args="k z">a</a>b<a href="&quot; onclick=&quot;x">c</a>)");
+    paste(page, asHtml("<a href=http://host/keep target=t xx:args='z k' x:z=1 x:k=2 x:unlisted=3>a</a><a "
+                       "href=http://host/refuse>b</a><a href=http://host/change>c</a>"));
+    EXPECT_EQ(page.html(), R"(<a href="http://host/keep" x:k="2" x:z="1" xx:args="k z">a</a>b)"
+                           R"(<a href="&quot; onclick=&quot;x">c</a>)");
     EXPECT_EQ(page.takeEvents(), L"onPasteLink onPasteLink onPasteLink onContentChange");
+}
+
+TEST(Paste, OffersLinksResolvedAgainstTheEditedDocument) {
+    EditorPage page("");
+    std::wstring offered;
+    page.on(L"onPasteLink", [&](const EventObject& event) {
+        offered += property(event, L"href").toString().view();
+        offered += L' ';
+    });
+    paste(page, asHtml("<a href=news.html>a</a><a href=#top>b</a><a href=mailto:me@host>c</a>"));
+    EXPECT_EQ(offered, L"about:news.html about:blank#top mailto:me@host ");
+    EXPECT_EQ(page.html(), R"(<a href="about:news.html">a</a><a href="about:blank#top">b</a>)"
+                           R"(<a href="mailto:me@host">c</a>)");
 }
 
 TEST(Paste, StopsWhenAHandlerTakesTheDocumentAway) {
