@@ -8,8 +8,8 @@
 namespace test {
 namespace {
 
-std::span<void*> importedAddresses() {
-    auto* const image = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+std::span<void*> importedAddresses(HMODULE module) {
+    auto* const image = reinterpret_cast<BYTE*>(module ? module : GetModuleHandleW(nullptr));
     const auto* headers =
         reinterpret_cast<IMAGE_NT_HEADERS*>(image + reinterpret_cast<IMAGE_DOS_HEADER*>(image)->e_lfanew);
     const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
@@ -18,8 +18,8 @@ std::span<void*> importedAddresses() {
 
 }  // namespace
 
-void redirectImport(void* from, void* to) {
-    const std::span<void*> imports = importedAddresses();
+void redirectImport(void* from, void* to, HMODULE module) {
+    const std::span<void*> imports = importedAddresses(module);
     com::require(std::ranges::count(imports, from) > 0, E_INVALIDARG);
     DWORD protection = 0;
     if (!VirtualProtect(imports.data(), imports.size_bytes(), PAGE_READWRITE, &protection)) {

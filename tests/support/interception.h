@@ -1,4 +1,5 @@
-// Makes a function of Windows misbehave, for the code that is linked into the test program:
+// Makes a function of Windows misbehave, for the code that is linked into the test program, or into the DLL
+// that is given:
 //
 //     const test::Interception refused(DeleteFileW, [](auto real, auto name) { return FALSE; });
 #pragma once
@@ -9,20 +10,24 @@
 
 namespace test {
 
-// Points the program's import of one function at another. E_INVALIDARG when there is no such import.
-void redirectImport(void* from, void* to);
+// Points the module's import of one function at another; the program's without a module. E_INVALIDARG when
+// there is no such import.
+void redirectImport(void* from, void* to, HMODULE module = nullptr);
 
 // While it lives, calls go to the body, which gets the real function before the arguments.
 template <class Body, class Result, class... Parameters>
 class [[nodiscard]] Interception {
 public:
-    Interception(Result(WINAPI* real)(Parameters...), Body body) : real_(real), body_(std::move(body)) {
+    Interception(Result(WINAPI* real)(Parameters...), Body body, HMODULE module = nullptr)
+        : real_(real), body_(std::move(body)), module_(module) {
         active_ = this;
-        redirectImport(reinterpret_cast<void*>(real_), reinterpret_cast<void*>(&substitute));
+        redirectImport(reinterpret_cast<void*>(real_), reinterpret_cast<void*>(&substitute), module_);
     }
     Interception(const Interception&) = delete;
     Interception& operator=(const Interception&) = delete;
-    ~Interception() { redirectImport(reinterpret_cast<void*>(&substitute), reinterpret_cast<void*>(real_)); }
+    ~Interception() {
+        redirectImport(reinterpret_cast<void*>(&substitute), reinterpret_cast<void*>(real_), module_);
+    }
 
 private:
     static Result WINAPI substitute(Parameters... arguments) {
@@ -34,6 +39,7 @@ private:
 
     Result(WINAPI* real_)(Parameters...);
     mutable Body body_;
+    HMODULE module_;
 };
 
 }  // namespace test

@@ -1,9 +1,14 @@
 #include "vantrel/foundation/xml.h"
 
+#include <algorithm>
+
 #include "vantrel/foundation/conversions.h"
 
 namespace vantrel::xml {
 namespace {
+
+// Numbers in files are read and written in this one form.
+constexpr LCID fileLocale = LOCALE_INVARIANT;
 
 Element firstElementFrom(Node node) {
     for (; node; node = node.nextSibling()) {
@@ -99,7 +104,7 @@ std::vector<Node> Element::attributes() const {
 }
 
 void Element::setAttribute(const Bstr& name, const Variant& value) const {
-    call(get(), &IXMLDOMElement::setAttribute, name, value);
+    call(get(), &IXMLDOMElement::setAttribute, name, toText(value));
 }
 
 void Element::removeAttribute(const Bstr& name) const { call(get(), &IXMLDOMElement::removeAttribute, name); }
@@ -109,8 +114,17 @@ Element Element::clone(bool deep) const {
 }
 
 std::optional<Variant> toNumber(Variant text, VARTYPE type) {
-    if (text.vt != VT_BSTR || FAILED(VariantChangeTypeEx(&text, &text, LOCALE_INVARIANT, 0, type))) return {};
+    if (text.vt != VT_BSTR || FAILED(VariantChangeTypeEx(&text, &text, fileLocale, 0, type))) return {};
     return text;
+}
+
+Variant toText(Variant number) {
+    // Only these have a decimal sign; an integer's text is the same in every locale.
+    constexpr VARTYPE fractional[] = {VT_R4, VT_R8, VT_CY, VT_DECIMAL};
+    if (std::ranges::count(fractional, number.vt) > 0) {
+        com::check(VariantChangeTypeEx(&number, &number, fileLocale, 0, VT_BSTR));
+    }
+    return number;
 }
 
 Element argument(IXMLDOMElement* element) {

@@ -101,6 +101,8 @@ public:
     // The attribute nodes, in written order.
     std::vector<Node> attributes() const;
 
+    // A number is written as the readers above read it, whatever the DOM and the user's locale would make of
+    // it.
     void setAttribute(const Bstr& name, const Variant& value) const;
     void removeAttribute(const Bstr& name) const;
 
@@ -133,6 +135,8 @@ private:
 
 // Text as a number of the given type, the same in every locale; nothing when it is no such number.
 std::optional<Variant> toNumber(Variant text, VARTYPE type);
+// The reverse: a number as that text. Any other value stays as it is.
+Variant toText(Variant number);
 
 // An element that a caller passed in: null is E_INVALIDARG.
 Element argument(IXMLDOMElement* element);

@@ -86,5 +86,19 @@ TEST_F(Namespaces, EvolutionRecordsAreMadeOnlyByWriting) {
     EXPECT_EQ(checksum(L"urn:a"), L"null");
 }
 
+TEST_F(Namespaces, AnEvolutionDateIsWrittenAsItIsReadWhateverTheDomDoesWithNumbers) {
+    open(L"");
+    const auto commas = decimalCommaDom();
+    call(meta().get(), &IXMLDOMElement::setAttribute, Bstr(L"n"), Variant(0.5));
+    ASSERT_EQ(meta().attribute(L"n"), L"0,5");
+
+    call(doc, &IQorDocument::setLastEvolution, Bstr(L"urn:a"), 1234567890123.5);
+    save();
+    reload();
+    EXPECT_EQ(lastEvolution(L"urn:a"), 1234567890123.5);
+    EXPECT_EQ(meta().select(L"qor:lastEvolutions/qor:lastEvolution").at(0).attribute(L"timeStamp"),
+              L"1234567890123.5");
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -48,6 +48,18 @@ xml::Element parseElement(std::wstring_view text) {
     return xml::Node(parseDom(componentXml(L"test", text))).firstElement().firstElement();
 }
 
+HMODULE domModule() {
+    const Ptr<IXMLDOMDocument> dom = parseDom(L"<a/>");
+    // Its table of methods lies in the DLL, which COM keeps loaded.
+    const auto* methods = *reinterpret_cast<const wchar_t* const*>(dom.get());
+    HMODULE module = nullptr;
+    require(GetModuleHandleExW(
+                GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                methods, &module),
+            E_FAIL);
+    return module;
+}
+
 ModelTest::ModelTest() : model(make<vantrel::model>()) { initialize(); }
 
 ModelTest::~ModelTest() {

@@ -1,6 +1,7 @@
 // The fixture of every test that needs the model: an initialized model, its recording host and a directory.
 #pragma once
 
+#include "tests/support/interception.h"
 #include "tests/support/temp_directory.h"
 #include "tests/vantrel/support/readers.h"
 #include "tests/vantrel/support/recording_host.h"
@@ -23,6 +24,21 @@ std::wstring themeXml(std::wstring_view format, std::wstring_view name, std::wst
 Ptr<IXMLDOMDocument> parseDom(std::wstring_view text);
 // One element in such a DOM, with the standard prefixes and the component namespace as the default.
 xml::Element parseElement(std::wstring_view text);
+
+// The DLL of that DOM, which documents are made of too.
+HMODULE domModule();
+
+// While it lives, that DOM writes a number given as a VARIANT as one that follows a French user's locale
+// might: setAttribute(0.5) gives "0,5".
+inline auto decimalCommaDom() {
+    return test::Interception(
+        VariantChangeTypeEx,
+        [](auto real, auto to, auto from, LCID, auto flags, auto type) {
+            return real(to, from, MAKELCID(MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), SORT_DEFAULT), flags,
+                        type);
+        },
+        domModule());
+}
 
 class ModelTest : public testing::Test {
 protected:

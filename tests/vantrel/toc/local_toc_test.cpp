@@ -27,6 +27,15 @@ TEST_P(AnyLocalToc, MirrorsTheElementsThatHaveAnEntry) {
     EXPECT_EQ(titled(toc(document), L"c").attribute(L"active"), L"false");
 }
 
+TEST_P(AnyLocalToc, ItsDatesReadBackWhateverTheDomDoesWithNumbers) {
+    const Document document = loadSite(L"<page title='a'/>");
+    const auto commas = decimalCommaDom();
+    call(document, &IQorDocument::put_lastModified, 1234567890123.5);
+    EXPECT_EQ(toc(document).attribute(L"lastBuild"), L"1234567890123.5");
+    set(document, L"a", L"title", L"A");
+    EXPECT_EQ(outline(toc(document)), L"A");
+}
+
 TEST_P(AnyLocalToc, RebuildsOnlyWhatItsDateHasPassed) {
     const Document document = loadSite(L"<page title='a' note='n'><page title='b'/></page><page title='c'/>");
     const Element a = titled(toc(document), L"a");
