@@ -67,3 +67,30 @@ modelTest("previews follow the zones, and a throwing host only fails the call", 
     equal(files.FolderExists(site.getPreviewPath(site.previewPath, "europe", "en")), true);
     equal(files.FolderExists(site.getPreviewPath(site.previewPath, "default", "en")), true);
 });
+
+modelTest("a preview root must begin with its drive or share, or nothing is made or deleted", function (model, host) {
+    var site = loadDocument(model, "roots.xml", twoLanguages);
+    var work = files.GetParentFolderName(files.GetParentFolderName(writeFile("work\\stale\\page.html", "page")));
+    var drive = work.substring(0, 2);
+    var rooted = work.substring(2);
+    var shell = new ActiveXObject("WScript.Shell");
+    var previous = shell.CurrentDirectory;
+    shell.CurrentDirectory = work;
+    try {
+        var partial = ["", "p", ".", "..\\work", drive, drive + "p", drive + ".", rooted, rooted + "\\p",
+            rooted.replace(/\\/g, "/")];
+        for (var i = 0; i < partial.length; i++) {
+            fails(0x80070057, function () { site.updateZonesDirectories(partial[i]); });
+        }
+    } finally {
+        shell.CurrentDirectory = previous;
+    }
+    equal(files.GetFolder(work).SubFolders.Count, 1);
+    equal(files.FileExists(work + "\\stale\\page.html"), true);
+
+    var full = [work + "\\full", work.replace(/\\/g, "/") + "/slashes", "\\\\?\\" + work + "\\literal"];
+    for (var j = 0; j < full.length; j++) {
+        equal(site.updateZonesDirectories(full[j]), true);
+        equal(files.FolderExists(site.getPreviewPath(full[j], "default", "en").replace("\\\\?\\", "")), true);
+    }
+});

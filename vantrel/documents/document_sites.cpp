@@ -1,4 +1,5 @@
 #include "vantrel/documents/document.h"
+#include "vantrel/foundation/directories.h"
 
 namespace vantrel {
 
@@ -67,6 +68,8 @@ HRESULT document::getPreviewPath(BSTR root, BSTR zone, BSTR lang, BSTR* out) {
 
 HRESULT document::updateZonesDirectories(BSTR root, VARIANT_BOOL* out) {
     return ask(out, [&](State& state) {
+        // Windows would take any other from a current directory, which getPreviewPath knows nothing of.
+        require(isFullPath(com::view(root)), E_INVALIDARG);
         return state.previews.prepare(std::wstring(com::view(root)), currentZones(state).zones(), state.path);
     });
 }

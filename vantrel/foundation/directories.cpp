@@ -22,6 +22,21 @@ bool isDeviceName(std::wstring_view name) {
     return std::ranges::count(devices, stem) > 0;
 }
 
+bool isSeparator(wchar_t unit) { return unit == L'\\' || unit == L'/'; }
+
+// "C:\" and what follows it.
+bool startsWithDriveRoot(std::wstring_view path) {
+    if (path.size() < 3) return false;
+    const wchar_t drive = path[0] | 0x20;
+    return drive >= L'a' && drive <= L'z' && path[1] == L':' && isSeparator(path[2]);
+}
+
+// "server\share" and what follows it.
+bool startsWithShare(std::wstring_view path) {
+    const std::size_t separator = std::ranges::find_if(path, isSeparator) - path.begin();
+    return separator > 0 && separator + 1 < path.size() && !isSeparator(path[separator + 1]);
+}
+
 struct Entry {
     std::wstring name;
     bool isDirectory;
@@ -67,9 +82,7 @@ bool sameFileName(std::wstring_view a, std::wstring_view b) {
     return CompareStringOrdinal(a.data(), a.size(), b.data(), b.size(), TRUE) == CSTR_EQUAL;
 }
 
-bool needsSeparator(std::wstring_view path) {
-    return !path.empty() && path.back() != L'\\' && path.back() != L'/';
-}
+bool needsSeparator(std::wstring_view path) { return !path.empty() && !isSeparator(path.back()); }
 
 std::wstring joinPath(std::wstring_view directory, std::wstring_view name) {
     return com::concat(directory, needsSeparator(directory) ? L"\\" : L"", name);
@@ -83,6 +96,18 @@ bool isInside(const std::wstring& file, const std::wstring& directory) {
         if (sameFile(ancestor, directory)) return true;
     }
     return false;
+}
+
+bool isFullPath(std::wstring_view path) {
+    if (path.starts_with(LR"(\\?\)") || path.starts_with(LR"(\\.\)")) {
+        const std::wstring_view device = path.substr(4);
+        constexpr std::wstring_view share = LR"(UNC\)";
+        return startsWithDriveRoot(device) || (equalsIgnoringCase(device.substr(0, share.size()), share) &&
+                                               startsWithShare(device.substr(share.size())));
+    }
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]))
+        return startsWithShare(path.substr(2));
+    return startsWithDriveRoot(path);
 }
 
 bool isVolumeRoot(const std::wstring& path) {

@@ -19,6 +19,9 @@ std::wstring joinPath(std::wstring_view directory, std::wstring_view name);
 
 // The file lies in the directory, at any depth.
 bool isInside(const std::wstring& file, const std::wstring& directory);
+// The path begins with its drive or share, so that no current directory can change where it leads:
+// "C:\dir" or "\\server\share\dir", also behind "\\?\" or "\\.\" ("\\?\UNC\server\share\dir").
+bool isFullPath(std::wstring_view path);
 // The top directory of a drive or of a network share.
 bool isVolumeRoot(const std::wstring& path);
 

@@ -246,6 +246,21 @@ TEST(PreviewRoots, TheTopOfADriveIsRecognised) {
     }
 }
 
+// Those that a current directory completes are tried through a script.
+TEST(PreviewRoots, BeginWithTheirDriveOrShare) {
+    for (const wchar_t* full :
+         {LR"(C:\)", LR"(z:\a)", L"C:/a", LR"(\\server\share)", L"//server/share/a", LR"(\\?\C:\a)",
+          LR"(\\.\C:\)", LR"(\\?\UNC\server\share)", LR"(\\?\unc\s\share\a)"}) {
+        EXPECT_TRUE(isFullPath(full)) << full;
+    }
+    for (const wchar_t* partial :
+         {L"", L"a", LR"(..\a)", LR"(\)", LR"(\a)", L"/a", L"C:", L"C:a", L"1:\\a", L" C:\\a", LR"(\\)",
+          LR"(\\server)", LR"(\\server\)", LR"(\\\a\b)", LR"(\\?\)", LR"(\\?\C:)", LR"(\\?\C:a)",
+          LR"(\\?\UNC\server)", LR"(\\.\pipe\a)"}) {
+        EXPECT_FALSE(isFullPath(partial)) << partial;
+    }
+}
+
 TEST_F(Previews, NothingIsDeletedThroughALink) {
     open(site(L"fr") + site(L"en"));
     fill({L"p/old", L"precious", L"precious/inner"});
@@ -262,8 +277,7 @@ TEST_F(Previews, ARootThatCannotBeMadeFailsAndIsTriedAgain) {
     open(site(L"fr", {L"blocked"}) + site(L"en", {L"blocked"}));
     EXPECT_FAILS(update(L"site.xml"), HRESULT_FROM_WIN32(ERROR_DIRECTORY));
     EXPECT_FAILS(update(L"later/p"), HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
-    EXPECT_FAILS(get(doc, &IQorDocument::updateZonesDirectories, Bstr()),
-                 HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
+    EXPECT_FAILS(get(doc, &IQorDocument::updateZonesDirectories, Bstr()), E_INVALIDARG);
     directory.write(L"later/p/blocked", "a file in the way");
     EXPECT_TRUE(update(L"later/p"));
     EXPECT_TRUE(directory.exists(L"later/p/en"));
