@@ -70,8 +70,19 @@ std::optional<StringView> valueOf(const Node& node) {
 }
 
 std::optional<StringView> baseNameOf(const Node& node) {
+    if (node.isNamespaceDeclaration()) return declaredPrefix(node.name().qualified);
     if (node.name().local.starts_with(u'#')) return std::nullopt;
     return node.name().local;
+}
+
+std::optional<StringView> prefixOf(const Node& node) {
+    if (node.isNamespaceDeclaration()) return u"xmlns";
+    return unlessEmpty(node.name().prefix);
+}
+
+std::optional<StringView> namespaceOf(const Node& node) {
+    if (node.isNamespaceDeclaration()) return StringView();
+    return unlessEmpty(node.name().uri);
 }
 
 }  // namespace xmldom

@@ -23,7 +23,12 @@ NodeType typeArgument(const VARIANT& type);
 Node* optionalNodeOf(const VARIANT& argument);
 // Absent for the kinds of node that have none.
 std::optional<StringView> valueOf(const Node& node);
+// The parts of a name as the platform reports them. A namespace declaration has the prefix "xmlns", the
+// prefix that it binds as base name and an empty namespace, although the tree keeps it in the namespace of
+// declarations.
 std::optional<StringView> baseNameOf(const Node& node);
+std::optional<StringView> prefixOf(const Node& node);
+std::optional<StringView> namespaceOf(const Node& node);
 
 template <class Interface, class... Bases>
 class NodeFace : public com::Object<NodeFace<Interface, Bases...>, com::Defaults<Interface>,
@@ -47,10 +52,10 @@ public:
         return reply(out, [&] { return baseNameOf(node()); });
     }
     STDMETHODIMP get_prefix(BSTR* out) override {
-        return reply(out, [&] { return unlessEmpty(node().name().prefix); });
+        return reply(out, [&] { return prefixOf(node()); });
     }
     STDMETHODIMP get_namespaceURI(BSTR* out) override {
-        return reply(out, [&] { return unlessEmpty(node().name().uri); });
+        return reply(out, [&] { return namespaceOf(node()); });
     }
     STDMETHODIMP get_nodeType(DOMNodeType* out) override {
         return reply(out, [&] { return node().type(); });

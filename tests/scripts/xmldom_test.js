@@ -27,6 +27,23 @@ test("names, values and neighbours", function () {
     equal(root.nextSibling, null);
 });
 
+test("namespace declarations", function () {
+    function parts(node) { return [node.nodeName, node.prefix, node.baseName, node.namespaceURI, node.text].join(); }
+    var dom = parse("<a ns:b='b attr' d='d attr' xmlns:ns='nshref'><e xmlns='nshref'/></a>");
+    var all = items(dom.documentElement.attributes);
+    for (var i = 0; i < all.length; i++) all[i] = parts(all[i]);
+    equal(all.join(" "), "ns:b,ns,b,nshref,b attr d,,d,,d attr xmlns:ns,xmlns,ns,,nshref");
+    var inner = dom.documentElement.firstChild;
+    equal(parts(inner.attributes.item(0)), "xmlns,xmlns,,,nshref");
+
+    var made = dom.createNode(2, "xmlns:c", "http://www.w3.org/2000/xmlns/");
+    made.value = "urn:c";
+    inner.setAttributeNode(made);
+    equal(parts(inner.getAttributeNode("xmlns:c")), "xmlns:c,xmlns,c,,urn:c");
+    inner.appendChild(dom.createNode(1, "c:f", "urn:c"));
+    equal(inner.xml, '<e xmlns="nshref" xmlns:c="urn:c"><c:f/></e>');
+});
+
 test("lists", function () {
     var root = parse("<a x='1' y='2'><b/><c><b/></c></a>").documentElement;
     var children = root.childNodes;

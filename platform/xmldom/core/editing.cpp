@@ -13,7 +13,7 @@ const Name& checkedName(Document& document, NodeType type, StringView name, Stri
     requireQualifiedName(name);
     const StringView prefix = prefixOf(name);
     if (type == NodeType::attribute && isDeclarationName(name)) {
-        require(uri.empty() || uri == xmlnsNamespace, u"A namespace declaration has a namespace of its own.");
+        // Whatever namespace the caller gives, a declaration has its own, as in the platform.
         uri = xmlnsNamespace;
     } else {
         if (prefix == u"xml" && uri.empty()) uri = xmlNamespace;

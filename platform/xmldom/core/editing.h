@@ -10,7 +10,8 @@ namespace xmldom {
 
 void requireQualifiedName(StringView name);
 
-// An element or an attribute. Its namespace is `uri` for good; only "xml" and "xmlns" imply their own.
+// An element or an attribute. Its namespace is `uri` for good; only "xml" and "xmlns" imply their own, and a
+// declaration's own namespace takes the place of any `uri`.
 NodeRef createNamed(Document& document, NodeType type, StringView name, StringView uri = {});
 // A text, CDATA section, comment or fragment.
 NodeRef createAnonymous(Document& document, NodeType type, StringView value = {});

@@ -114,8 +114,63 @@ TEST(Dom, DeclarationsAreAttributesInWrittenOrder) {
             com::concat(get(each, &IXMLDOMNode::get_prefix), L"|", get(each, &IXMLDOMNode::get_baseName),
                         L"=", get(each, &IXMLDOMNode::get_text), L" ");
     }
-    EXPECT_EQ(listed, L"|x=1 xmlns|p=changed |xmlns=d xmlns|q=v ");
+    EXPECT_EQ(listed, L"|x=1 xmlns|p=changed xmlns|=d xmlns|q=v ");
     EXPECT_EQ(get(root, &IXMLDOMNode::get_namespaceURI), L"u");
+}
+
+// nodeName, prefix, baseName, namespaceURI and text, each "(none)" when null with S_FALSE.
+std::wstring partsOf(const Ptr<IXMLDOMNode>& node) {
+    std::wstring parts;
+    for (const auto getter :
+         {&IXMLDOMNode::get_nodeName, &IXMLDOMNode::get_prefix, &IXMLDOMNode::get_baseName,
+          &IXMLDOMNode::get_namespaceURI, &IXMLDOMNode::get_text}) {
+        Bstr part;
+        const HRESULT result = (node.get()->*getter)(part.put());
+        parts += result == S_FALSE && !part.get() ? L"(none)"
+                 : result == S_OK && part.get()   ? part.str()
+                                                  : L"?";
+        parts += L"|";
+    }
+    return parts;
+}
+
+TEST(Dom, ADeclarationHasThePrefixXmlnsAndAnEmptyNamespace) {
+    const auto dom = newDom(L"<a ns:b='b attr' d='d attr' xmlns:ns='nshref'><e xmlns='nshref'/></a>");
+    const auto root = rootOf(dom);
+    const auto attributes = get(root, &IXMLDOMNode::get_attributes);
+    std::wstring parts;
+    while (const auto each = get(attributes, &IXMLDOMNamedNodeMap::nextNode)) parts += partsOf(each) + L" ";
+    EXPECT_EQ(parts, L"ns:b|ns|b|nshref|b attr| d|(none)|d|(none)|d attr| xmlns:ns|xmlns|ns||nshref| ");
+    const auto inner = get(root, &IXMLDOMNode::selectSingleNode, L"*");
+    EXPECT_EQ(partsOf(get(get(inner, &IXMLDOMNode::get_attributes), &IXMLDOMNamedNodeMap::get_item, 0)),
+              L"xmlns|xmlns|||nshref|");
+
+    // Whatever namespace it is made in, a declaration reads the same, and it still declares when written.
+    for (const wchar_t* uri : {L"", L"http://www.w3.org/2000/xmlns/", L"urn:other"}) {
+        const Ptr<IXMLDOMNode> made = get(dom, &IXMLDOMDocument::createNode, NODE_ATTRIBUTE, L"xmlns:c", uri);
+        call(made, &IXMLDOMNode::put_text, L"urn:c");
+        EXPECT_EQ(partsOf(made), L"xmlns:c|xmlns|c||urn:c|");
+        get(inner, &IXMLDOMElement::setAttributeNode, made);
+        EXPECT_EQ(partsOf(get(inner, &IXMLDOMElement::getAttributeNode, L"xmlns:c")),
+                  L"xmlns:c|xmlns|c||urn:c|");
+        const auto child = get(dom, &IXMLDOMDocument::createNode, NODE_ELEMENT, L"c:f", L"urn:c");
+        get(inner, &IXMLDOMNode::appendChild, child);
+        EXPECT_EQ(xmlOf(inner), L"<e xmlns=\"nshref\" xmlns:c=\"urn:c\"><c:f/></e>");
+        get(inner, &IXMLDOMNode::removeChild, child);
+    }
+
+    // Lookups by expanded name know a declaration by the namespace that XML gives it, and XPath does not see
+    // it.
+    EXPECT_TRUE(com::sameObject(
+        get(attributes, &IXMLDOMNamedNodeMap::getQualifiedItem, L"ns", L"http://www.w3.org/2000/xmlns/"),
+        get(root, &IXMLDOMElement::getAttributeNode, L"xmlns:ns")));
+    expectAbsent<IXMLDOMNode*>(attributes, &IXMLDOMNamedNodeMap::getQualifiedItem, L"ns", L"");
+    expectAbsent<IXMLDOMNode*>(root, &IXMLDOMNode::selectSingleNode, L"@ns");
+    EXPECT_EQ(get(get(root, &IXMLDOMNode::selectNodes, L"@*"), &IXMLDOMNodeList::get_length), 2);
+    EXPECT_EQ(partsOf(get(get(inner, &IXMLDOMNode::get_attributes), &IXMLDOMNamedNodeMap::removeQualifiedItem,
+                          L"c", L"http://www.w3.org/2000/xmlns/")),
+              L"xmlns:c|xmlns|c||urn:c|");
+    EXPECT_EQ(xmlOf(inner), L"<e xmlns=\"nshref\"/>");
 }
 
 TEST(Dom, ChildListsAreLiveAndSelectionsAreNot) {
