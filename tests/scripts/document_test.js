@@ -33,6 +33,15 @@ modelTest("a site is edited, saved and read again", function (model, host) {
     site.unlockFile();
 });
 
+modelTest("loading registers the prefixes that the root declares", function (model, host) {
+    var site = loadDocument(model, "site.xml",
+        "<site xmlns='urn:default' xmlns:p='urn:p' xmlns:q='urn:q'><p:a/></site>");
+    equal(model.getNamespace("p") + " " + model.getNamespace("q"), "urn:p urn:q");
+    equal(model.getPrefix("urn:default"), null);
+    equal(site.Object.selectNodes("//p:a").length, 1);
+    equal(host.alerts.length, 0);
+});
+
 modelTest("a handler frees the file and has the save tried again", function (model, host) {
     var holder = loadDocument(model, "held.xml", twoLanguages);
     var site = model.docManager.getNewDocument();

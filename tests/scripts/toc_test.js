@@ -112,3 +112,18 @@ modelTest("a subsite call that names no subsite is left out, and the document st
     equal(titlesOf(own.getNewGlobalToc("map", "en")), "b");
     own.reload();
 });
+
+modelTest("a global block takes the declarations of its source block along", function (model, host) {
+    writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
+    model.loadComponents(tempDirectory);
+    var own = loadDocument(model, "own.xml", "<site xmlns='urn:t'" + standardPrefixes() + ">" +
+        "<qor:meta subsiteGID='0002'/><home xml:lang='en'/></site>");
+    var foreign = new ActiveXObject("Msxml2.DOMDocument.4.0");
+    equal(foreign.loadXML("<qor:tocRoot xmlns:qor='" + namespaces.qor + "'>" +
+        "<qor:tocBlock title='f' xmlns:unused='urn:unused'/></qor:tocRoot>"), true);
+    own.subsitesDescriptor = descriptorOf({
+        getSubsiteLocalToc: function (gid, name, lang) { return foreign.documentElement; }
+    });
+    var block = own.getToc("map", "en", true).firstChild;
+    equal(block.getAttribute("title") + " " + block.getAttribute("xmlns:unused"), "f urn:unused");
+});

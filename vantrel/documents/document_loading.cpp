@@ -6,12 +6,14 @@
 namespace vantrel {
 namespace {
 
+// By the qualified name: versions of the DOM differ in the prefix and base name that they give a declaration.
 void registerDeclarations(const xml::Element& root) {
+    constexpr std::wstring_view declaring = L"xmlns:";
     const Ptr<IModel> model = getModel();
     for (const xml::Node& attribute : root.attributes()) {
-        const std::wstring prefix = attribute.baseName();
-        if (attribute.prefix() != L"xmlns" || prefix.empty()) continue;
-        call(model, &IModel::registerNamespace, attribute.value(), prefix);
+        const std::wstring name = attribute.nodeName();
+        if (!name.starts_with(declaring) || name.size() == declaring.size()) continue;
+        call(model, &IModel::registerNamespace, attribute.value(), name.substr(declaring.size()));
     }
 }
 

@@ -5,8 +5,6 @@
 namespace vantrel::toc {
 namespace {
 
-constexpr std::wstring_view declarationNamespace = L"http://www.w3.org/2000/xmlns/";
-
 // setAttribute cannot give an attribute a namespace.
 void copyNamespacedAttribute(const xml::Node& attribute, const Element& to) {
     const xml::Node copy = get(get(to, &IXMLDOMNode::get_ownerDocument), &IXMLDOMDocument::createNode,
@@ -52,7 +50,7 @@ void copyAttributes(const Element& from, const Element& to, std::initializer_lis
         if (uri.empty()) {
             const std::wstring name = attribute.nodeName();
             if (std::ranges::find(except, name) == except.end()) to.setAttribute(name, attribute.value());
-        } else if (uri != ns::system && uri != declarationNamespace) {
+        } else if (uri != ns::system) {
             copyNamespacedAttribute(attribute, to);
         }
     }

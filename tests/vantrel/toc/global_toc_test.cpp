@@ -70,14 +70,16 @@ TEST_P(AnyGlobalToc, ACycleOfCallsEndsWhereItComesBack) {
     EXPECT_EQ(outline(toc(own)), L"r(A(i(j)))");
 }
 
+// A declaration is an attribute without a namespace, and goes along.
 TEST_P(AnyGlobalToc, CopiesForeignAttributesWithTheirNamespace) {
     const Document own = addSubsite(L"0002", L"");
     descriptor.answers(L"rootSubsiteGID", L"0001");
     descriptor.answers(L"getSubsiteLangs", L"en");
-    descriptor.answers(
-        L"getSubsiteLocalToc",
-        foreignToc(L"<qor:tocBlock title='a' src='5' qor:id='5' qor:x='x' html:class='c' hidden='false'/>"));
+    descriptor.answers(L"getSubsiteLocalToc",
+                       foreignToc(L"<qor:tocBlock title='a' src='5' qor:id='5' qor:x='x' html:class='c' "
+                                  L"hidden='false' xmlns:unused='urn:unused'/>"));
     const Element copy = toc(own).firstElement();
+    EXPECT_EQ(copy.attribute(L"xmlns:unused"), L"urn:unused");
     EXPECT_THAT(copy.select(L"self::*[@src or @qor:x or @qor:id='5']"), IsEmpty());
     EXPECT_EQ(xml::Node(get(copy, &IXMLDOMElement::getAttributeNode, L"html:class")).namespaceURI(),
               ns::html);
