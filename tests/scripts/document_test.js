@@ -42,6 +42,32 @@ modelTest("loading registers the prefixes that the root declares", function (mod
     equal(host.alerts.length, 0);
 });
 
+// The files of the scripts hold their text in the ANSI code page of the prefix, windows-1252: the strings below
+// give the bytes of each encoding.
+modelTest("a site in a code page of Windows is read and saved in it", function (model, host) {
+    var cases = [
+        ["windows-1251", "\u00CF\u00F0\u00E8", "\u041F\u0440\u0438", "\u00E9", "&#233;"],
+        ["ISO-8859-15", "\u00A4\u00A6", "\u20AC\u0160", "\u00A4", "&#164;"],
+        ["Shift_JIS", "\u201C\u00FA\u2013{", "\u65E5\u672C", "\u00E9", "&#233;"]
+    ];
+    for (var i = 0; i < cases.length; i++) {
+        var encoding = cases[i][0], bytes = cases[i][1], text = cases[i][2], foreign = cases[i][3];
+        var site = loadDocument(model, encoding + ".xml", "<?xml version='1.0' encoding='" + encoding + "'?>\r\n" +
+            "<site><home xml:lang='en' title='" + bytes + "'/></site>");
+        var home = site.getSite("en");
+        equal(home.getAttribute("title"), text);
+        home.setAttribute("title", text + foreign);
+        site.modified = 1;
+        equal(site.save(), 1);
+        var saved = readFile(site.path);
+        equal(saved.substring(0, saved.indexOf("?>")), "<?xml version='1.0' encoding='" + encoding + "'");
+        equal(saved.indexOf(' title="' + bytes + cases[i][4] + '"') > 0, true);
+        var again = model.docManager.getNewDocument();
+        equal(again.load(site.path), 1);
+        equal(again.getSite("en").getAttribute("title"), text + foreign);
+    }
+});
+
 modelTest("a handler frees the file and has the save tried again", function (model, host) {
     var holder = loadDocument(model, "held.xml", twoLanguages);
     var site = model.docManager.getNewDocument();

@@ -12,38 +12,80 @@ using namespace std::string_view_literals;
 
 constexpr char16_t undecodable = 0xFFFF;
 
-constexpr std::pair<StringView, Encoding> encodingNames[] = {
-    {u"", Encoding::utf8},
-    {u"UTF-8", Encoding::utf8},
-    {u"UTF-16", Encoding::utf16},
-    {u"ISO-8859-1", Encoding::latin1},
-    {u"windows-1252", Encoding::windows1252},
-    {u"US-ASCII", Encoding::ascii},
+// Each row is a character set of the registry, its name first and its aliases after, with the Windows code
+// page that holds it. Only names that an XML declaration can carry.
+struct CharacterSet {
+    StringView names;
+    unsigned codePage;
 };
 
-// What the bytes 0x80 to 0x9F mean in windows-1252; all others are those of ISO-8859-1.
-constexpr StringView windowsBlock =
-    u"\x20AC\x0081\x201A\x0192\x201E\x2026\x2020\x2021\x02C6\x2030\x0160\x2039\x0152\x008D\x017D\x008F"
-    u"\x0090\x2018\x2019\x201C\x201D\x2022\x2013\x2014\x02DC\x2122\x0161\x203A\x0153\x009D\x017E\x0178";
+constexpr CharacterSet characterSets[] = {
+    {u"UTF-8 csUTF8", 65001},
+    {u"UTF-16 csUTF16", 1200},
+    {u"US-ASCII iso-ir-6 ANSI_X3.4-1968 ANSI_X3.4-1986 ISO646-US us IBM367 cp367 csASCII", 20127},
+    {u"ISO-8859-1 iso-ir-100 ISO_8859-1 latin1 l1 IBM819 CP819 csISOLatin1", 28591},
+    {u"ISO-8859-2 iso-ir-101 ISO_8859-2 latin2 l2 csISOLatin2", 28592},
+    {u"ISO-8859-3 iso-ir-109 ISO_8859-3 latin3 l3 csISOLatin3", 28593},
+    {u"ISO-8859-4 iso-ir-110 ISO_8859-4 latin4 l4 csISOLatin4", 28594},
+    {u"ISO-8859-5 iso-ir-144 ISO_8859-5 cyrillic csISOLatinCyrillic", 28595},
+    {u"ISO-8859-6 iso-ir-127 ISO_8859-6 ECMA-114 ASMO-708 arabic csISOLatinArabic", 28596},
+    {u"ISO-8859-7 iso-ir-126 ISO_8859-7 ELOT_928 ECMA-118 greek greek8 csISOLatinGreek", 28597},
+    {u"ISO-8859-8 iso-ir-138 ISO_8859-8 hebrew csISOLatinHebrew", 28598},
+    {u"ISO-8859-9 iso-ir-148 ISO_8859-9 latin5 l5 csISOLatin5", 28599},
+    {u"ISO-8859-13 csISO885913", 28603},
+    {u"ISO-8859-15 ISO_8859-15 Latin-9 csISO885915", 28605},
+    {u"windows-1250 cswindows1250", 1250},
+    {u"windows-1251 cswindows1251", 1251},
+    {u"windows-1252 cswindows1252", 1252},
+    {u"windows-1253 cswindows1253", 1253},
+    {u"windows-1254 cswindows1254", 1254},
+    {u"windows-1255 cswindows1255", 1255},
+    {u"windows-1256 cswindows1256", 1256},
+    {u"windows-1257 cswindows1257", 1257},
+    {u"windows-1258 cswindows1258", 1258},
+    {u"windows-874 cswindows874", 874},
+    {u"TIS-620 csTIS620 ISO-8859-11", 874},
+    {u"KOI8-R csKOI8R", 20866},
+    {u"KOI8-U csKOI8U", 21866},
+    {u"Shift_JIS MS_Kanji csShiftJIS", 932},
+    {u"Windows-31J csWindows31J", 932},
+    {u"EUC-JP Extended_UNIX_Code_Packed_Format_for_Japanese csEUCPkdFmtJapanese", 20932},
+    {u"ISO-2022-JP csISO2022JP", 50220},
+    {u"GB2312 csGB2312", 936},
+    {u"GBK CP936 MS936 windows-936 csGBK", 936},
+    {u"GB18030 csGB18030", 54936},
+    {u"Big5 csBig5", 950},
+    {u"EUC-KR csEUCKR", 949},
+    {u"KS_C_5601-1987 iso-ir-149 KS_C_5601-1989 KSC_5601 korean csKSC56011987", 949},
+    {u"IBM437 cp437 csPC8CodePage437", 437},
+    {u"IBM775 cp775 csPC775Baltic", 775},
+    {u"IBM850 cp850 csPC850Multilingual", 850},
+    {u"IBM852 cp852 csPCp852", 852},
+    {u"IBM855 cp855 csIBM855", 855},
+    {u"IBM857 cp857 csIBM857", 857},
+    {u"IBM862 cp862 csPC862LatinHebrew", 862},
+    {u"IBM866 cp866 csIBM866", 866},
+    {u"IBM869 cp869 cp-gr csIBM869", 869},
+    {u"macintosh mac csMacintosh", 10000},
+};
 
-constexpr bool inWindowsBlock(char32_t c) { return c >= 0x80 && c <= 0x9F; }
+const CodePages* platformCodePages = nullptr;
 
-std::optional<char> singleByte(Encoding encoding, char32_t c) {
-    if (encoding == Encoding::windows1252 && (inWindowsBlock(c) || c > 0xFF)) {
-        const auto found = std::ranges::find(windowsBlock, c);
-        if (found == windowsBlock.end()) return std::nullopt;
-        return static_cast<char>(0x80 + (found - windowsBlock.begin()));
+bool isNamed(StringView names, StringView name) {
+    for (size_t start = 0; start < names.size();) {
+        const size_t end = std::min(names.find(u' ', start), names.size());
+        if (equalsIgnoringCase(names.substr(start, end - start), name)) return true;
+        start = end + 1;
     }
-    if (c > (encoding == Encoding::ascii ? 0x7Fu : 0xFFu)) return std::nullopt;
-    return static_cast<char>(c);
+    return false;
 }
 
-String decodeSingleBytes(std::string_view bytes, Encoding encoding) {
+const CodePages& platform() { return *platformCodePages; }
+
+// Enough to read the declaration, which is in ASCII.
+String decodeLatin1(std::string_view bytes) {
     String text(bytes.size(), u'\0');
-    std::ranges::transform(bytes, text.begin(), [encoding](unsigned char byte) -> char16_t {
-        if (encoding == Encoding::windows1252 && inWindowsBlock(byte)) return windowsBlock[byte - 0x80];
-        return encoding == Encoding::ascii && byte > 0x7F ? undecodable : byte;
-    });
+    std::ranges::transform(bytes, text.begin(), [](unsigned char byte) { return char16_t{byte}; });
     return text;
 }
 
@@ -88,7 +130,7 @@ String decodeUtf16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
-Encoding declaredEncoding(StringView text, Encoding otherwise) {
+Encoding declaredEncoding(StringView text, const Encoding& otherwise) {
     Scanner in(text);
     const auto data = XmlDeclaration::skip(in);
     const StringView name = data ? XmlDeclaration::read(Scanner(*data)).encoding : StringView();
@@ -100,7 +142,7 @@ void requireAgreement(bool agrees) {
 }
 
 // For a text whose first bytes have already told its encoding.
-String confirmed(String text, Encoding encoding) {
+String confirmed(String text, const Encoding& encoding) {
     if (text.starts_with(u'\xFEFF')) text.erase(0, 1);
     requireAgreement(declaredEncoding(text, encoding) == encoding);
     return text;
@@ -125,15 +167,21 @@ std::string encodeUtf16(StringView text) {
 
 }  // namespace
 
+void useCodePages(const CodePages& codePages) { platformCodePages = &codePages; }
+
 Encoding encodingNamed(StringView name) {
-    for (const auto& [known, encoding] : encodingNames) {
-        if (equalsIgnoringCase(name, known)) return encoding;
+    if (name.empty()) return Encoding::utf8;
+    const auto found = std::ranges::find_if(
+        characterSets, [&](const CharacterSet& set) { return isNamed(set.names, name); });
+    if (found != std::end(characterSets)) {
+        const Encoding encoding{found->codePage, found->names.substr(0, found->names.find(u' '))};
+        if (encoding.isUnicode() || (platformCodePages && platform().supports(encoding))) return encoding;
     }
     throw Error(u"The encoding " + quoted(name) + u" is not supported.");
 }
 
-bool canEncode(Encoding encoding, char32_t c) {
-    return encoding == Encoding::utf8 || encoding == Encoding::utf16 || singleByte(encoding, c);
+bool canEncode(const Encoding& encoding, char32_t c) {
+    return encoding.isUnicode() || platform().canEncode(encoding, c);
 }
 
 String decode(std::string_view bytes) {
@@ -143,24 +191,18 @@ String decode(std::string_view bytes) {
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) return confirmed(decodeUtf8(bytes), Encoding::utf8);
 
-    const String firstTag = decodeSingleBytes(bytes.substr(0, bytes.find('>') + 1), Encoding::latin1);
+    const String firstTag = decodeLatin1(bytes.substr(0, bytes.find('>') + 1));
     const Encoding encoding = declaredEncoding(firstTag, Encoding::utf8);
     requireAgreement(encoding != Encoding::utf16);
-    return encoding == Encoding::utf8 ? decodeUtf8(bytes) : decodeSingleBytes(bytes, encoding);
+    return encoding == Encoding::utf8 ? decodeUtf8(bytes) : platform().decode(encoding, bytes);
 }
 
-std::string encode(StringView text, Encoding encoding) {
+std::string encode(StringView text, const Encoding& encoding) {
     if (encoding == Encoding::utf16) return encodeUtf16(text);
+    if (encoding != Encoding::utf8) return platform().encode(encoding, text);
     std::string bytes;
     bytes.reserve(text.size());
-    for (size_t index = 0; index < text.size();) {
-        const char32_t c = nextCodePoint(text, index);
-        if (encoding == Encoding::utf8) {
-            appendUtf8(bytes, c);
-        } else {
-            bytes += singleByte(encoding, c).value();
-        }
-    }
+    for (size_t index = 0; index < text.size();) appendUtf8(bytes, nextCodePoint(text, index));
     return bytes;
 }
 

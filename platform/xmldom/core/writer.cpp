@@ -1,6 +1,7 @@
 #include "platform/xmldom/core/writer.h"
 
 #include <deque>
+#include <unordered_map>
 
 #include "platform/xmldom/core/declaration.h"
 #include "platform/xmldom/core/encoding.h"
@@ -69,7 +70,7 @@ private:
                 text_ += escaped;
             } else if (c == u'\n' && !text_.ends_with(u'\r')) {
                 text_ += lineEnd;
-            } else if (c < 0x80 || canEncode(encoding_, c)) {
+            } else if (c < 0x80 || canEncode(c)) {
                 appendCodePoint(text_, c);
             } else {
                 unencodable(c);
@@ -79,7 +80,16 @@ private:
 
     void reference(char32_t c) { text_ += u"&#" + decimal(c) + u';'; }
 
+    // Asking the platform about each character would cost more than the writing.
+    bool canEncode(char32_t c) {
+        if (encoding_.isUnicode()) return true;
+        const auto [known, added] = encodable_.try_emplace(c);
+        if (added) known->second = xmldom::canEncode(encoding_, c);
+        return known->second;
+    }
+
     Encoding encoding_;
+    std::unordered_map<char32_t, bool> encodable_;
     String text_;
 };
 

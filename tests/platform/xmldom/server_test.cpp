@@ -203,6 +203,61 @@ TEST(Dom, LoadsAndSavesFilesStreamsAndOtherDocuments) {
     EXPECT_EQ(directory.read(L"out.xml"), bytes);
 }
 
+// Any code page of the platform, by a name or an alias. What the encoding cannot hold is written as a
+// reference, in text and attribute values alike.
+TEST(Dom, ReadsAndWritesTheCodePagesOfThePlatform) {
+    struct Case {
+        const char* encoding;
+        const char* bytes;
+        const wchar_t* text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2", L"Привет", "\xCF\xF0\xE8\xE2\xE5\xF2&#233;"},
+        {"cswindows1251", "\x88", L"€", "\x88&#233;"},
+        {"ISO-8859-15", "\xA4\xA6\xBD", L"€Šœ", "\xA4\xA6\xBD&#164;"},
+        {"Latin-9", "\xE9", L"é", "\xE9&#164;"},
+        {"Shift_JIS", "\x93\xFA\x96\x7B", L"日本", "\x93\xFA\x96\x7B&#233;"},
+        {"KOI8-R", "\xF0\xD2\xC9", L"При", "\xF0\xD2\xC9&#233;"},
+    };
+    const test::TempDirectory directory;
+    for (const auto& [encoding, bytes, text, written] : cases) {
+        SCOPED_TRACE(encoding);
+        const std::string declaration = "<?xml version='1.0' encoding='" + std::string(encoding) + "'?>\r\n";
+        const auto dom = newDom();
+        ASSERT_TRUE(get(dom, &IXMLDOMDocument::load,
+                        directory.write(L"in.xml", declaration + "<a x='" + bytes + "'>" + bytes + "</a>")));
+        const auto root = rootOf(dom);
+        EXPECT_EQ(get(root, &IXMLDOMNode::get_text), text);
+        EXPECT_EQ(get(root, &IXMLDOMElement::getAttribute, L"x").optionalString(), Bstr(text));
+
+        const wchar_t* unencodable = std::string_view(written).ends_with("&#233;") ? L"é" : L"¤";
+        call(root, &IXMLDOMElement::setAttribute, L"x", com::concat(text, unencodable));
+        call(root, &IXMLDOMNode::put_text, com::concat(text, unencodable));
+        call(dom, &IXMLDOMDocument::save, directory.path(L"out.xml"));
+        EXPECT_EQ(directory.read(L"out.xml"),
+                  declaration + "<a x=\"" + written + "\">" + written + "</a>\r\n");
+    }
+}
+
+TEST(Dom, RefusesWhatThePlatformCannotDecode) {
+    const test::TempDirectory directory;
+    const auto dom = newDom();
+    EXPECT_FALSE(
+        get(dom, &IXMLDOMDocument::load,
+            directory.write(L"in.xml", "<?xml version='1.0' encoding='Shift_JIS'?>\r\n<a>\r\n\x81</a>")));
+    EXPECT_EQ(get(get(dom, &IXMLDOMDocument::get_parseError), &IXMLDOMParseError::get_line), 3);
+
+    EXPECT_FALSE(get(dom, &IXMLDOMDocument::load,
+                     directory.write(L"in.xml", "<?xml version='1.0' encoding='x-unknown'?><a/>")));
+    EXPECT_EQ(get(get(dom, &IXMLDOMDocument::get_parseError), &IXMLDOMParseError::get_reason),
+              L"The encoding 'x-unknown' is not supported.");
+
+    ASSERT_TRUE(get(dom, &IXMLDOMDocument::loadXML, L"<?xml version='1.0' encoding='x-unknown'?><a/>"));
+    EXPECT_FAILS(call(dom, &IXMLDOMDocument::save, directory.write(L"kept.xml", "<kept/>")), E_FAIL);
+    EXPECT_EQ(directory.read(L"kept.xml"), "<kept/>");
+}
+
 TEST(Dom, AFailedLoadExplainsItselfAndAFailedSaveKeepsTheFile) {
     const test::TempDirectory directory;
     const auto dom = newDom(L"<a/>");
