@@ -108,7 +108,26 @@ modelTest("an application answers before and after its DOMs are released, and go
     equal(host.lines.join(), "");
     model.destroy();
     CollectGarbage();
-    equal(model.getModelStat(), before);
+    // The model's maps keep a member for every name they have held: two components, a format, a wizard, a
+    // query, a folder and a table.
+    equal(model.getModelStat(), before.replace(/dispDynamicEntry:(\d+)/, function (entry, count) {
+        return "dispDynamicEntry:" + (Number(count) + 7);
+    }));
+});
+
+modelTest("a name keeps its place among the members of a model's map across destroy", function (model, host) {
+    var first = writeComponent("first", ""), second = writeComponent("second", "");
+    model.loadComponent(second);
+    model.loadComponent(first);
+    equal(namesOf(model.components), "urn:second urn:first");
+
+    model.destroy();
+    model.initialize(host.context, host.factory, host.console);
+    equal(namesOf(model.components), "");
+    model.loadComponent(first);
+    model.loadComponent(writeComponent("third", ""));
+    model.loadComponent(second);
+    equal(namesOf(model.components), "urn:second urn:first urn:third");
 });
 
 modelTest("a changed file is recompiled by the next lookup, and what is based on it follows", function (model, host) {

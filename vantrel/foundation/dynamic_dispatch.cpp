@@ -30,7 +30,7 @@ DISPID DynamicDispatch<Interface, Entry>::ensure(std::wstring_view name) {
 // The old value goes last: releasing an object may call back into this map.
 template <class Interface, class Entry>
 void DynamicDispatch<Interface, Entry>::update(DISPID id, Value value, bool deleted) {
-    // A put calls out before it gets here, and the owner may have reset the map meanwhile.
+    // A delete may name no member.
     if (!exists(id)) return;
     Entry& entry = entries_[id];
     if (entry.deleted != deleted) deleted ? --liveCount_ : ++liveCount_;
@@ -67,13 +67,6 @@ void DynamicDispatch<Interface, Entry>::erase(std::wstring_view name) {
 template <class Interface, class Entry>
 void DynamicDispatch<Interface, Entry>::eraseAll() {
     for (DISPID id = 0; exists(id); ++id) DeleteMemberByDispID(id);
-}
-
-template <class Interface, class Entry>
-void DynamicDispatch<Interface, Entry>::reset() {
-    ids_.clear();
-    liveCount_ = 0;
-    std::exchange(entries_, {});
 }
 
 template <class Interface, class Entry>

@@ -55,8 +55,6 @@ public:
     void assign(std::wstring_view name, Value value);
     void erase(std::wstring_view name);
     void eraseAll();
-    // Forgets the names too: DISPIDs start from 0 again.
-    void reset();
 
 protected:
     // Reads as Item does: an unknown name becomes a member.

@@ -24,7 +24,6 @@ void Application::destroy() {
         components_.forgetOutOfDate();
         themes_.forgetOutOfDate();
         domReleased_ = false;
-        if (empty()) catalog_.forgetNames();
     });
     components_.destroyAll();
     themes_.destroyAll();

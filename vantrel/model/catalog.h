@@ -21,15 +21,6 @@ struct Catalog {
     CollectionsByKey<ObjectSet> destinationRequirements;
     WizardIndex wizards;
     DefinitionIndexes definitions;
-
-    // A named set remembers the names it has held. Once the application is gone they are only ballast.
-    void forgetNames() {
-        for (NamedObjectSet* set :
-             {components.get(), themes.formats(), wizards.active(), definitions.sqlQueries.members(),
-              definitions.siteMapFolders.members(), definitions.dbTableSpecs.members()}) {
-            set->reset();
-        }
-    }
 };
 
 }  // namespace vantrel

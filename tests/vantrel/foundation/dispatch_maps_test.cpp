@@ -28,16 +28,23 @@ TEST(DispatchMaps, DeletedMemberGetsItsIdAndPlaceBack) {
     EXPECT_FAILS(idOf(set, L"A"), DISP_E_UNKNOWNNAME);
 }
 
-TEST(DispatchMaps, TheValueThatAPutReleasesMayResetTheMap) {
-    struct Resetting final : com::Object<Resetting, ObjectListBase> {
-        explicit Resetting(NamedObjectSet& set) : owner(set) {}
-        ~Resetting() override { owner.reset(); }
+TEST(DispatchMaps, TheValueThatAPutReleasesMayChangeTheMap) {
+    struct Changing final : com::Object<Changing, ObjectListBase> {
+        explicit Changing(NamedObjectSet& set) : owner(set) {}
+        ~Changing() override {
+            owner.eraseAll();
+            for (int count = 0; count < 100; ++count)
+                owner.assign(concat(L"m", std::to_wstring(count)), nullptr);
+        }
         NamedObjectSet& owner;
     };
     const auto set = make<NamedObjectSet>();
-    set->set(L"a", make<Resetting>(*set));
-    com::putProperty(as<IDispatch>(set), L"a", make<StringSet>());
-    EXPECT_TRUE(set->empty());
+    set->set(L"a", make<Changing>(*set));
+    const auto replacement = make<StringSet>();
+    com::putProperty(as<IDispatch>(set), L"a", replacement);
+    EXPECT_TRUE(com::sameObject(set->find(L"a"), replacement));
+    EXPECT_EQ(idOf(set, L"a"), 0);
+    EXPECT_EQ(idOf(set, L"m99"), 100);
 }
 
 TEST(DispatchMaps, ItemMakesAMemberAndGetAtDoesNot) {

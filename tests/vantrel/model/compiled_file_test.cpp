@@ -89,14 +89,7 @@ protected:
     // Runs a whole life once for each host call in it, interrupting that call.
     void interruptEachHostCall(const std::function<void()>& interruption) {
         write(componentXml(L"blue", talkativeBody));
-        const Bstr before = get(model, &IModel::getModelStat);
-        for (std::size_t n = 1;; ++n) {
-            SCOPED_TRACE(n);
-            bool interrupted = false;
-            host.duringCall(n, [&] {
-                interrupted = true;
-                guard(interruption);
-            });
+        const auto live = [&] {
             guard([&] {
                 call(model, Kind::loadIntoModel, directory.path());
                 const Ptr<Public> loaded = get(model, Kind::lookUp, L"urn:blue");
@@ -108,6 +101,18 @@ protected:
             host.clear();
             EXPECT_OK(model->destroy());
             initialize();
+        };
+        // The model's maps keep a member for every name they have held, so the count starts after one life.
+        live();
+        const Bstr before = get(model, &IModel::getModelStat);
+        for (std::size_t n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            bool interrupted = false;
+            host.duringCall(n, [&] {
+                interrupted = true;
+                guard(interruption);
+            });
+            live();
             EXPECT_EQ(get(model, &IModel::getModelStat), before);
             if (interrupted) continue;
             EXPECT_GT(n, 8u);

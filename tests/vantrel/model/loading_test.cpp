@@ -245,6 +245,11 @@ protected:
 
     // `disturbAt` arranges for the action to run at the n-th call out, until there is no such call.
     void expectNothingLeftBehind(const std::function<void(int n, std::function<void()> action)>& disturbAt) {
+        // The model's maps keep a member for every name they have held, so the count starts after one life.
+        live();
+        host.clear();
+        EXPECT_OK(model->destroy());
+        initialize();
         const Bstr before = get(model, &IModel::getModelStat);
         for (const auto& disturb : disturbances()) {
             int n = 0;

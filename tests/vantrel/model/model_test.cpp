@@ -95,6 +95,26 @@ TEST_F(ModelTest, InitializingAgainStartsAfresh) {
     EXPECT_EQ(host.calls().size(), 0U);
 }
 
+TEST_F(ModelTest, AMemberIdThatAHostHoldsKeepsItsNameAcrossDestroy) {
+    const auto components = as<IDispatch>(get(model, &IModel::get_components));
+    const auto idOf = [&](const wchar_t* name) {
+        DISPID id = DISPID_UNKNOWN;
+        LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+        EXPECT_OK(components->GetIDsOfNames(IID_NULL, names, 1, 0, &id));
+        return id;
+    };
+    loadComponent(L"first", L"");
+    const DISPID first = idOf(L"urn:first");
+
+    EXPECT_OK(model->destroy());
+    initialize();
+    loadComponent(L"second", L"");
+    EXPECT_EQ(test::describe(com::getProperty(components, first)), L"null object");
+    EXPECT_NE(idOf(L"urn:second"), first);
+    loadComponent(L"first", L"");
+    EXPECT_EQ(idOf(L"urn:first"), first);
+}
+
 TEST_F(ModelTest, CombinesUrlsWithoutEscaping) {
     EXPECT_EQ(get(model, &IModel::combineURL, Bstr(L"http://example.org/a/b/c.xml"), Bstr(L"../d e.xml")),
               L"http://example.org/a/d e.xml");

@@ -28,7 +28,6 @@ TEST(Endurance, TwoHundredRoundsLeaveNothingInTheServer) {
     Ptr<IModel> server = com::createInstance<IModel>(L"Vantrel.Model");
     // The descriptor names media by this program's numbering.
     ASSERT_EQ(get(server, &IModel::computeMediasMask, L"screen"), static_cast<LONG>(mediasToMask(L"screen")));
-    const Bstr statistics = get(server, &IModel::getModelStat);
 
     const auto round = [&] {
         site.reset(files);
@@ -40,8 +39,9 @@ TEST(Endurance, TwoHundredRoundsLeaveNothingInTheServer) {
                     testing::AllOf(HasSubstr("Sourdough"), HasSubstr("Opening hours")));
         EXPECT_THAT(site.changes()[L"site/home.xml"], HasSubstr("Opening hours"));
     };
-    // The first round loads DLLs and type information for good.
+    // The first round loads DLLs and type information for good, and gives the model's maps their names.
     round();
+    const Bstr statistics = get(server, &IModel::getModelStat);
     const std::size_t blocks = checked_heap::liveBlocksInProcess();
     for (int count = 0; count < 200 && !HasFailure(); ++count) round();
 
