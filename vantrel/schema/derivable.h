@@ -27,6 +27,9 @@ public:
         return field_ == Member(field);
     }
 
+    bool isFlag() const noexcept { return std::holds_alternative<bool Values::*>(field_); }
+    bool isGivenBy(const xml::Element& element) const { return element.hasAttribute(attribute_); }
+
     // False when the element does not have the attribute.
     bool readOwn(const xml::Element& element, Values& values) const {
         const std::optional<std::wstring> text = element.optionalAttribute(attribute_);

@@ -49,9 +49,59 @@ constexpr Inheritable<Values> properties[] = {
 };
 static_assert(std::size(properties) == 36);
 
-bool isReadAfterFailure(const Inheritable<Values>& property) {
-    return property.fills(&Values::canBeDestroyed) || property.fills(&Values::isAlbum) ||
-           property.fills(&Values::isLink);
+// What a resolution has come to so far: the answer of the last step that asked the base.
+class RunningResult {
+public:
+    explicit RunningResult(HRESULT start = S_OK) noexcept : running_(start), firstFailure_(start) {}
+
+    bool succeeds() const noexcept { return SUCCEEDED(running_); }
+    void record(HRESULT result) noexcept {
+        running_ = result;
+        if (SUCCEEDED(firstFailure_)) firstFailure_ = result;
+    }
+    // A base that answers again after failing does not make the failure a success.
+    HRESULT outcome() const noexcept { return succeeds() ? firstFailure_ : running_; }
+
+private:
+    HRESULT running_;
+    HRESULT firstFailure_;
+};
+
+// The opening steps of a group run whatever went before; the others only while the running result succeeds.
+struct Group {
+    const Inheritable<Values>* begin;
+    const Inheritable<Values>* end;
+    std::ptrdiff_t opening;
+};
+
+std::array<Group, 3> groups() {
+    const auto rowOf = [](auto field) {
+        return std::ranges::find_if(properties, [&](auto& row) { return row.fills(field); });
+    };
+    const auto second = rowOf(&Values::path);
+    const auto third = rowOf(&Values::isAlbum);
+    return {{{std::begin(properties), second, 1}, {second, third, 2}, {third, std::end(properties), 2}}};
+}
+
+// A text of its own is kept only while the running result succeeds, a flag of its own in any case. An absent
+// one is asked of the base, whose answer becomes the running result.
+void readStep(const Inheritable<Values>& row, const xml::Element& element, SimpleTypeCore* base,
+              Values& values, RunningResult& result) {
+    if (row.isGivenBy(element)) {
+        if (row.isFlag() || result.succeeds()) row.readOwn(element, values);
+    } else if (base) {
+        result.record(guard([&] { row.inherit(base->resolvedValues(), values); }));
+    }
+}
+
+void readGroups(std::span<const Group> groups, const xml::Element& element, SimpleTypeCore* base,
+                Values& values, RunningResult& result) {
+    for (const Group& group : groups) {
+        for (const Inheritable<Values>* row = group.begin; row != group.end; ++row) {
+            if (row - group.begin >= group.opening && !result.succeeds()) break;
+            readStep(*row, element, base, values, result);
+        }
+    }
 }
 
 }  // namespace
@@ -74,21 +124,18 @@ void SimpleTypeCore::resetValues() {
 }
 
 void SimpleTypeCore::read(const xml::Element& element, SimpleTypeCore* base) {
-    // A base fails only once, so what lies past a failure in the first 27 attributes can still be inherited.
-    const auto secondGroup =
-        std::ranges::find_if(properties, [](auto& row) { return row.fills(&Values::path); });
-    const HRESULT firstGroup = guard([&] {
-        for (auto& row : std::span(properties, secondGroup)) readProperty(row, element, base);
-    });
-    for (auto& row : std::span(secondGroup, std::end(properties))) readProperty(row, element, base);
-    readOptions(element, base);
-    com::check(firstGroup);
+    RunningResult result;
+    readGroups(groups(), element, base, values_, result);
+    if (result.succeeds()) result.record(guard([&] { readOptions(element, base); }));
+    com::check(result.outcome());
 }
 
+// Without a base the first group is skipped and the others run as after a failure in it. Which failure does
+// not matter here: the follower reports it.
 void SimpleTypeCore::readValuesAfterFailure(const xml::Element& element) {
-    for (const Inheritable<Values>& property : properties) {
-        if (isReadAfterFailure(property)) property.readOwn(element, values_);
-    }
+    RunningResult failed(E_FAIL);
+    const auto all = groups();
+    readGroups(std::span(all).subspan(1), element, nullptr, values_, failed);
 }
 
 void SimpleTypeCore::readOptions(const xml::Element& element, SimpleTypeCore* base) {
