@@ -10,8 +10,8 @@ namespace vantrel::bench {
 namespace {
 
 constexpr const Subject* subjects[] = {
-    &collectionsSubject, &domSubject,     &documentSubject, &schemaSubject,
-    &applicationSubject, &tocTreeSubject, &tocListSubject,  &pasteSubject,
+    &collectionsSubject, &domSubject,     &documentSubject,  &schemaSubject, &applicationSubject,
+    &tocTreeSubject,     &tocListSubject, &tocMemorySubject, &pasteSubject,
 };
 
 // OPTION SUBJECT SIZE

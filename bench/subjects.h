@@ -23,6 +23,7 @@ extern const Subject schemaSubject;
 extern const Subject applicationSubject;
 extern const Subject tocTreeSubject;
 extern const Subject tocListSubject;
+extern const Subject tocMemorySubject;
 extern const Subject pasteSubject;
 
 }  // namespace vantrel::bench

@@ -38,6 +38,11 @@ const Generation generations[] = {
       [](const Document& site) { return get(site, &IQorDocument::getNewGlobalToc, L"map", L"en"); }}},
 };
 
+// What a request after one edit may cost, against a first build. The first-generation global TOC copies the
+// document's part again as a whole.
+const std::map<std::string, double> refreshTargets = {
+    {"local", 0.02}, {"global", 1}, {"new local", 0.02}, {"new global", 0.05}};
+
 // Pages are numbered level by level, as in a heap. Every seventh is not for print.
 std::wstring pagesFrom(int first, int fanOut, int pages) {
     return repeated(std::min(fanOut, pages - first), [&](int offset) {
@@ -74,7 +79,10 @@ void trial(int pages, Times& times) {
             times.each(kind.name + ", no change", [&] { kind.request(site); });
         }
         verify(countOf(kinds[0].request(site), L".//qor:tocBlock") == pages, "a block for each page");
-        if (fanOut == treeFanOut) timeRefresh(site, kinds[0], pages - 1, times);
+        // The local TOC, then the global one, each after an edit of its own.
+        if (fanOut == treeFanOut) {
+            for (const Kind& kind : {kinds[0], kinds[1]}) timeRefresh(site, kind, pages - 1, times);
+        }
     }
 }
 
@@ -90,9 +98,11 @@ void reportGrowth(const Growth& growth, Table& table) {
 void reportTree(const Growth& growth, Table& table) {
     reportGrowth(growth, table);
     for (const Generation& kinds : generations) {
-        const std::string& local = kinds[0].name;
-        table.ratio(local + ", after one edit, against its first build", growth.full[local + ", refresh"],
-                    growth.full[local + ", first build"], 0.02);
+        for (const Kind& kind : {kinds[0], kinds[1]}) {
+            table.ratio(kind.name + ", after one edit, against its first build",
+                        growth.full[kind.name + ", refresh"], growth.full[kind.name + ", first build"],
+                        refreshTargets.at(kind.name));
+        }
     }
 }
 

@@ -1,0 +1,175 @@
+#include "bench/host.h"
+#include "bench/samples.h"
+#include "bench/subjects.h"
+#include "tests/vantrel/support/script_object.h"
+#include "vantrel/foundation/namespaces.h"
+
+#include <psapi.h>
+
+namespace vantrel::bench {
+namespace {
+
+using Document = Ptr<IQorDocument>;
+
+constexpr int pages = 5'000;
+constexpr int fanOut = 10;
+constexpr int foreignBlocks = 1'000;
+constexpr int requests = 100;
+constexpr double megabyte = 1e6;
+
+// The own document is subsite 0001, called from the middle of the root subsite 0002.
+constexpr const wchar_t* ownGID = L"0001";
+constexpr const wchar_t* rootGID = L"0002";
+
+// A round changes what a tree is made from, then asks for it. It returns the tree, or the part of it that
+// holds the document's own blocks.
+struct Kind {
+    std::string name;
+    Ptr<IXMLDOMElement> (*round)(const Document&);
+};
+
+void editPage(const Document& site) {
+    static int edits = 0;
+    const Ptr<IXMLDOMElement> page = get(site, &IQorDocument::nodeFromID, idOf(pages - 1), true);
+    call(page, &IXMLDOMElement::setAttribute, L"title", numbered(L"Edited ", ++edits));
+    const double date = touch(site);
+    for (Ptr<IXMLDOMElement> each = page; each;
+         each = tryAs<IXMLDOMElement>(get(each, &IXMLDOMNode::get_parentNode))) {
+        call(each, &IXMLDOMElement::setAttribute, L"qor:rdate", date);
+    }
+}
+
+// Later than the document, as a host dates the change of another subsite.
+void changeSubsites(const Document& site) {
+    const double date = std::max(get(site, &IQorDocument::get_lastModified),
+                                 get(site, &IQorDocument::get_subsitesLastModified));
+    call(site, &IQorDocument::put_subsitesLastModified, date + 1);
+}
+
+const Kind kinds[] = {
+    {"local, asked for and cleared",
+     [](const Document& site) {
+         Ptr<IXMLDOMElement> toc = get(site, &IQorDocument::getToc, L"map", L"en", false);
+         call(site, &IQorDocument::clearTocs);
+         return toc;
+     }},
+    {"global, after an edit",
+     [](const Document& site) {
+         editPage(site);
+         return get(site, &IQorDocument::getToc, L"map", L"en", true);
+     }},
+    {"global, after the subsites change",
+     [](const Document& site) {
+         changeSubsites(site);
+         return get(site, &IQorDocument::getToc, L"map", L"en", true);
+     }},
+    {"media, after an edit",
+     [](const Document& site) {
+         editPage(site);
+         return get(site, &IQorDocument::getPivotInFilteredToc, L"map", L"en", L"print",
+                    get(site, &IQorDocument::getFirstSite));
+     }},
+    {"new local, after an edit",
+     [](const Document& site) {
+         editPage(site);
+         return get(site, &IQorDocument::getNewLocalToc, L"map", L"en");
+     }},
+    {"new global, after an edit",
+     [](const Document& site) {
+         editPage(site);
+         return get(site, &IQorDocument::getNewGlobalToc, L"map", L"en");
+     }},
+    {"new global, after the subsites change",
+     [](const Document& site) {
+         changeSubsites(site);
+         return get(site, &IQorDocument::getNewGlobalToc, L"map", L"en");
+     }},
+};
+
+// As in a heap; every seventh page is not for print.
+std::wstring pagesFrom(int first) {
+    return repeated(std::min(fanOut, pages - first), [&](int offset) {
+        const int page = first + offset;
+        return concat(L"<page qor:id='", idOf(page), L"' qor:rdate='1' title='", numbered(L"Page ", page),
+                      L"'", page % 7 == 6 ? L" qor:medias='web'>" : L">", pagesFrom((page + 1) * fanOut),
+                      L"</page>");
+    });
+}
+
+// The local TOC of the root subsite: blocks of its own, with the call of this document among them.
+Ptr<IXMLDOMElement> foreignToc() {
+    const std::wstring blocks = repeated(foreignBlocks, [](int index) {
+        return concat(
+            L"<qor:tocBlock title='", numbered(L"Foreign ", index), L"' hidden='false' medias='web print'>",
+            index == foreignBlocks / 2 ? concat(L"<qor:subsiteTocBlock subsiteGID='", ownGID, L"'/>") : L"",
+            L"</qor:tocBlock>");
+    });
+    const auto dom = newDom();
+    verify(get(dom, &IXMLDOMDocument::loadXML,
+               concat(L"<qor:tocRoot xmlns:qor='", ns::system, L"'>", blocks, L"</qor:tocRoot>")),
+           "the foreign TOC");
+    return get(dom, &IXMLDOMDocument::get_documentElement);
+}
+
+Ptr<IDispatch> descriptor() {
+    return makeScriptObject(
+        [toc = foreignToc()](const std::wstring& member, WORD, const Arguments& arguments) {
+            if (member == L"rootSubsiteGID") return Variant(rootGID);
+            if (member == L"getSubsiteLocalToc" && arguments.at(0).toString() == rootGID) return Variant(toc);
+            return Variant();
+        });
+}
+
+// What the heaps of the process hold: unlike the working set, this falls again when memory is let go.
+double liveMegabytes() {
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(std::size(heaps), heaps);
+    verify(count <= std::size(heaps), "few enough heaps");
+    std::size_t bytes = 0;
+    for (DWORD index = 0; index < count; ++index) {
+        HeapLock(heaps[index]);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[index], &entry);) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+        }
+        HeapUnlock(heaps[index]);
+    }
+    return bytes / megabyte;
+}
+
+void trial(int, Times& times) {
+    const test::TempDirectory directory;
+    writeComponent(directory, L"pages",
+                   L"<elementDefinition name='page'><toc name='map' title='@title'/></elementDefinition>");
+    // The second generation knows a subsite call by its definition.
+    const std::wstring calls =
+        concat(L"<component name='qor' namespace='", ns::system, L"' xmlns='", ns::component,
+               L"'><elementDefinition name='subsiteCall'/></component>");
+    directory.write(L"application/components/qor/model.cmp", std::string(calls.begin(), calls.end()));
+    const std::wstring path = writeSite(directory, pagesFrom(0));
+
+    for (const Kind& kind : kinds) {
+        const Host host;
+        call(host.model, &IModel::loadComponents, directory.path(), true);
+        const Document site = host.loadDocument(path);
+        call(site, &IQorDocument::put_subsitesDescriptor, descriptor());
+        changeSubsites(site);
+
+        verify(countOf(kind.round(site), L".//qor:tocBlock") > 0, "the document's blocks in the tree");
+        const double first = liveMegabytes();
+        for (int round = 1; round < requests; ++round) kind.round(site);
+        times.record(kind.name, liveMegabytes() - first);
+    }
+}
+
+void report(const Growth& growth, Table& table) {
+    for (const Kind& kind : kinds) {
+        table.megabytes(kind.name + ", 100 against 1", growth.full[kind.name], 1);
+    }
+}
+
+}  // namespace
+
+const Subject tocMemorySubject{L"toc-memory", "100 requests on 5,000 pages in a site of two", onlyOneSize,
+                               trial, report};
+
+}  // namespace vantrel::bench
