@@ -39,9 +39,9 @@ const Generation generations[] = {
 };
 
 // What a request after one edit may cost, against a first build. The first-generation global TOC copies the
-// document's part again as a whole.
+// document's part again as a whole, which is about as much work as a first build.
 const std::map<std::string, double> refreshTargets = {
-    {"local", 0.02}, {"global", 1}, {"new local", 0.02}, {"new global", 0.05}};
+    {"local", 0.02}, {"global", aboutTheSame}, {"new local", 0.02}, {"new global", 0.05}};
 
 // Pages are numbered level by level, as in a heap. Every seventh is not for print.
 std::wstring pagesFrom(int first, int fanOut, int pages) {
