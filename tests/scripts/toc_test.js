@@ -127,3 +127,25 @@ modelTest("a global block takes the declarations of its source block along", fun
     var block = own.getToc("map", "en", true).firstChild;
     equal(block.getAttribute("title") + " " + block.getAttribute("xmlns:unused"), "f urn:unused");
 });
+
+modelTest("a block that a request throws away or clearTocs drops is no longer found by its id", function (model, host) {
+    writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
+    model.loadComponents(tempDirectory);
+    host.context.evaluateModelDynValue = function (name, element) { return element.getAttribute(name); };
+    var site = loadDocument(model, "site.xml", "<site xmlns='urn:t'" + standardPrefixes() + ">" +
+        "<home xml:lang='en'><page title='a'/></home></site>");
+    function blockId() {
+        return site.getToc("map", "en", true).selectSingleNode("qor:tocBlock").getAttribute("qor:id");
+    }
+
+    var replaced = blockId();
+    equal(site.nodeFromID(replaced).getAttribute("title"), "a");
+    site.getSite("en").firstChild.setAttribute("title", "b");
+    site.lastModified = site.lastModified + 1000;
+    var dropped = blockId();
+    equal(site.nodeFromID(replaced), null);
+    equal(site.nodeFromID(dropped).getAttribute("title"), "b");
+    site.clearTocs();
+    equal(site.nodeFromID(dropped), null);
+    equal(site.nodeFromID(site.getSite("en").firstChild.getAttribute("qor:id")).getAttribute("title"), "b");
+});

@@ -121,6 +121,11 @@ std::size_t liveBlocksInProcess() {
     return blocks;
 }
 
+void stopCachingStrings() {
+    void* entry = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"oleaut32"), "SetOaNoCache"));
+    reinterpret_cast<void (*)()>(entry)();
+}
+
 }  // namespace checked_heap
 
 void* operator new(std::size_t size) { return checked_heap::allocate(size); }

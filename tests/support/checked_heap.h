@@ -15,4 +15,7 @@ std::size_t liveBytes();
 // Blocks in use in all the heaps of the process, so of every DLL and of BSTRs too, less those held back.
 std::size_t liveBlocksInProcess();
 
+// OLE keeps freed strings for later, which would look like growth.
+void stopCachingStrings();
+
 }  // namespace checked_heap

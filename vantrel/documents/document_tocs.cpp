@@ -19,7 +19,8 @@ HRESULT document::withTocs(Body&& body) noexcept {
         // Held, because the host may clear the trees from inside the request.
         std::shared_ptr<TocManager> tocs = state.tocManager;
         if (!tocs) {
-            state.tocManager = tocs = std::make_shared<TocManager>(*this);
+            state.tocManager = tocs = std::make_shared<TocManager>(
+                *this, [&ids = state.ids](const xml::Element& block) { ids.forgetTemporary(block); });
             // A failure comes up again in the requests that depend on the flags.
             guard([&] { tocs->requireSubsiteFlags(); });
         }
@@ -113,6 +114,7 @@ HRESULT document::put_maskMedias(VARIANT_BOOL on) {
 HRESULT document::clearTocs() {
     return act([&](State& state) {
         detachTocs(state);
+        if (state.tocManager) state.tocManager->forgetAll();
         dropTocs(state);
     });
 }

@@ -131,6 +131,14 @@ void IdIndex::remapGIDs(const xml::Element& top) {
     for (const xml::Element& element : top.select(L".//*")) remap(element);
 }
 
+void IdIndex::forgetTemporary(const xml::Element& element) {
+    const std::uint32_t id = hexAttribute(element, idName);
+    if (!(id & temporaryBit)) return;
+    // A copy of an element carries its id without being registered under it.
+    if (const auto found = byId_.find(id); found != byId_.end() && found->second == element)
+        byId_.erase(found);
+}
+
 xml::Element IdIndex::find(const Elements& elements, std::wstring_view key) {
     const auto found = elements.find(parseHex(key));
     return found == elements.end() ? nullptr : found->second;

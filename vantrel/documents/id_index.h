@@ -1,5 +1,5 @@
 // The ids (qor:id) and site-wide ids (qor:gid) of a document's elements. An element stays registered when it
-// leaves the tree or gets another id.
+// leaves the tree or gets another id, unless it is a generated block that its tree has thrown away.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ public:
     // Gives the element a GID when it has none.
     std::wstring gidOf(const xml::Element& element);
     void remapGIDs(const xml::Element& top);
+    // Takes the element out when it is registered under a temporary id, so that nothing holds it any longer.
+    void forgetTemporary(const xml::Element& element);
 
     // Null when no element is registered under the hexadecimal text.
     xml::Element findById(std::wstring_view id) const { return find(byId_, id); }
@@ -45,8 +47,8 @@ private:
     void label(const xml::Element& element, const Bstr& attribute, std::uint32_t value, Elements& elements);
 
     Ptr<IXMLDOMDocument> dom_;
-    // Entries only ever go all at once.
-    std::pmr::monotonic_buffer_resource memory_;
+    // Entries of temporary ids come and go with the generated trees.
+    std::pmr::unsynchronized_pool_resource memory_;
     Elements byId_{&memory_};
     Elements byGID_{&memory_};
     // Each counter is the next value to give.

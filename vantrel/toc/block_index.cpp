@@ -44,9 +44,15 @@ bool BlockIndex::forgetUnplaced() {
     return allKnown;
 }
 
+void BlockIndex::forgetAll() const {
+    for (const auto& [key, block] : blocks_) source_.forget(block);
+    for (const auto& [identity, block] : detachedSet_) source_.forgetTree(block);
+}
+
 bool BlockIndex::forget(const Element& block) {
     const Origin* origin = origins_.find(block);
     if (!origin) return false;
+    source_.forget(block);
     blocks_.erase(origin->key);
     origins_.erase(block);
     return true;

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "vantrel/toc/blocks.h"
 #include "vantrel/toc/element_map.h"
+#include "vantrel/toc/source.h"
 
 namespace vantrel::toc {
 
 // The blocks of a tree by key, so that they keep their identity from build to build. A build takes blocks
-// out of the tree, puts back those it still needs, and forgets the rest.
+// out of the tree, puts back those it still needs, and forgets the rest, as the document does.
 class BlockIndex {
 public:
+    explicit BlockIndex(const Source& source) : source_(source) {}
+
     struct Origin {
         std::wstring key;
         Element source;  // The element that the block stood for when it was last placed.
@@ -34,10 +36,13 @@ public:
     std::vector<Element> unplaced() const;
     // With all that is below them. False when one of those was unknown.
     bool forgetUnplaced();
+    // Every block, placed or not, for when the tree is dropped.
+    void forgetAll() const;
 
 private:
     bool forget(const Element& block);
 
+    const Source& source_;
     std::unordered_map<std::wstring, Element> blocks_;
     ElementMap<Origin> origins_;
     std::unordered_map<IUnknown*, Element> detachedSet_;

@@ -7,7 +7,7 @@ namespace vantrel::toc {
 
 // What the trees of one document share.
 struct Context {
-    explicit Context(IQorDocument& document) : source(document) {}
+    Context(IQorDocument& document, ForgetId forgetId) : source(document, std::move(forgetId)) {}
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 

@@ -26,8 +26,21 @@ void GeneratedTree::ensureRoot(const wchar_t* name, const TocKey& key) {
     ensureRoot(name, {{L"name", key.name}, {L"xml:lang", key.lang}});
 }
 
+void GeneratedTree::forgetAll() const {
+    if (root_) source().forgetTree(root_);
+}
+
 void GeneratedTree::dropRoot() {
-    if (root_) std::exchange(root_, nullptr).detach();
+    if (root_) discard(std::exchange(root_, nullptr));
+}
+
+void GeneratedTree::discard(const xml::Node& node) const {
+    if (const Element element = node.toElement()) source().forgetTree(element);
+    node.detach();
+}
+
+void GeneratedTree::discardChildren(const Element& parent) const {
+    while (const xml::Node child = parent.firstChild()) discard(child);
 }
 
 void GeneratedTree::build(const std::function<void()>& body) {

@@ -21,6 +21,9 @@ public:
     unsigned version() const { return version_; }
     bool isBuilding() const { return building_; }
 
+    // For when the tree is dropped: the document forgets every block of it.
+    virtual void forgetAll() const;
+
 protected:
     struct Attribute {
         const wchar_t* name;
@@ -37,6 +40,9 @@ protected:
     void ensureRoot(const wchar_t* name, std::initializer_list<Attribute> attributes);
     void ensureRoot(const wchar_t* name, const TocKey& key);
     void dropRoot();
+    // Takes a node out for good, with all that is below it.
+    void discard(const xml::Node& node) const;
+    void discardChildren(const Element& parent) const;
 
     // False before the first build, during a build and after one that failed: the content cannot be trusted,
     // whatever its dates say.

@@ -44,7 +44,15 @@ void NewGlobalToc::refresh() {
     });
 }
 
+void NewGlobalToc::forgetAll() const {
+    GeneratedTree::forgetAll();
+    globalCopiesBySrc_.forgetAll();
+    for (const Element& copy : importedCopies_) source().forget(copy);
+}
+
 void NewGlobalToc::rebuildFrame() {
+    // The copies of the last frame are not used again, wherever they are.
+    for (const Element& copy : std::exchange(importedCopies_, {})) source().forget(copy);
     importedBySubsite_.clear();
     own_ = {};
     chain_ = {};
@@ -84,6 +92,7 @@ NewGlobalToc::Import NewGlobalToc::importForeignBlock(const Element& foreign) {
     if (const auto gid = foreign.optionalAttribute(L"subsiteGID")) return {nullptr, *gid};
 
     const Element copy = source().create(concat(ns::systemPrefix, L":", foreign.baseName()));
+    importedCopies_.push_back(copy);
     copyAttributes(foreign, copy, {L"src", L"medias"});
     writeMedias(copy, readVisibility(foreign, MediasForm::names).mask);
     for (const Element& child : foreign.children()) {

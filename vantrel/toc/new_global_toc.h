@@ -10,9 +10,10 @@ namespace vantrel::toc {
 class NewGlobalToc final : public GeneratedTree {
 public:
     NewGlobalToc(Context& context, TocKey key, NewLocalToc& local)
-        : GeneratedTree(context), key_(std::move(key)), local_(local) {}
+        : GeneratedTree(context), key_(std::move(key)), local_(local), globalCopiesBySrc_(context.source) {}
 
     void refresh();
+    void forgetAll() const override;
 
 private:
     // A block of another subsite: its copy, or else the subsite it calls.
@@ -43,6 +44,8 @@ private:
     CallChain chain_;
     BlockIndex globalCopiesBySrc_;
     std::map<std::wstring, std::vector<Import>> importedBySubsite_;
+    // Every copy made for the present frame, at any depth.
+    std::vector<Element> importedCopies_;
 };
 
 }  // namespace vantrel::toc

@@ -25,9 +25,6 @@ struct OwnPart {
     void clear(Remove&& remove) const {
         for (xml::Node node = after(previous); node && node != next; node = after(previous)) remove(node);
     }
-    void clear() const {
-        clear([](const xml::Node& node) { node.detach(); });
-    }
 
 private:
     xml::Node after(const xml::Node& node) const { return node ? node.nextSibling() : parent.firstChild(); }

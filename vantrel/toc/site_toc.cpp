@@ -4,6 +4,11 @@
 
 namespace vantrel::toc {
 
+void SiteToc::forgetAll() const {
+    GeneratedTree::forgetAll();
+    blocks_.forgetAll();
+}
+
 Visibility SiteToc::visibilityOf(const Element& element, double date) {
     return context().visibility.of(element, source().definitionOf(element), date);
 }

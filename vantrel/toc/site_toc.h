@@ -7,6 +7,9 @@ namespace vantrel::toc {
 
 // What both generations of local TOC have in common: blocks that stand for the elements of one site.
 class SiteToc : public GeneratedTree {
+public:
+    void forgetAll() const override;
+
 protected:
     struct Pass {
         double date;
@@ -14,7 +17,8 @@ protected:
         Element meta;  // When the root element is the site, the generated trees are inside it.
     };
 
-    SiteToc(Context& context, TocKey key) : GeneratedTree(context), key_(std::move(key)) {}
+    SiteToc(Context& context, TocKey key)
+        : GeneratedTree(context), key_(std::move(key)), blocks_(context.source) {}
     virtual ~SiteToc() = default;
 
     const TocKey& key() const { return key_; }

@@ -5,7 +5,8 @@
 
 namespace vantrel::toc {
 
-Source::Source(IQorDocument& document) : document_(&document), model_(getModel()) {}
+Source::Source(IQorDocument& document, ForgetId forgetId)
+    : document_(&document), forgetId_(std::move(forgetId)), model_(getModel()) {}
 
 IQorDocument* Source::document() const {
     requireOpen();
@@ -37,6 +38,16 @@ Definition Source::definitionOf(const Element& element) const {
 
 Element Source::create(const Bstr& name) const {
     return get(document(), &IQorDocument::createNode, name, ns::system, true);
+}
+
+void Source::forget(const Element& block) const {
+    if (document_) forgetId_(block);
+}
+
+void Source::forgetTree(const Element& top) const {
+    if (!document_) return;
+    forgetId_(top);
+    for (const Element& element : top.select(L".//*")) forgetId_(element);
 }
 
 Bstr Source::label(const Ptr<ITocEntry>& entry, const Element& element) const {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "vantrel/toc/blocks.h"
 
 namespace vantrel::toc {
 
 using Definition = Ptr<IElementDefinition>;
 
+// Takes an element that a tree has thrown away out of the document's ids, when it has a temporary one.
+using ForgetId = std::function<void(const Element&)>;
+
 // What the builders ask of their document and of the model.
 class Source {
 public:
-    explicit Source(IQorDocument& document);
+    Source(IQorDocument& document, ForgetId forgetId);
 
     // For when the document lets its trees go. The host can bring that about in the middle of a build, which
     // then ends with E_ABORT before it touches the document again.
@@ -29,6 +34,9 @@ public:
     Definition definitionOf(const Element& element) const;
     // With a temporary id.
     Element create(const Bstr& name) const;
+    // For what a tree lets go of: the document would otherwise hold it for as long as it is loaded.
+    void forget(const Element& block) const;
+    void forgetTree(const Element& top) const;
 
     Bstr label(const Ptr<ITocEntry>& entry, const Element& element) const;
     void writeBlockAttributes(const Element& block, const Ptr<ITocEntry>& entry,
@@ -38,6 +46,7 @@ private:
     std::optional<Bstr> evaluate(const Bstr& expression, const Element& element) const;
 
     IQorDocument* document_;
+    ForgetId forgetId_;
     Ptr<IModel> model_;
 };
 

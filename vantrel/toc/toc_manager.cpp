@@ -14,6 +14,10 @@ void TocManager::reattachAll() {
     for (const toc::GeneratedTree* tree : trees()) context_.source.meta().append(tree->root());
 }
 
+void TocManager::forgetAll() {
+    for (const toc::GeneratedTree* tree : trees()) tree->forgetAll();
+}
+
 toc::MediaToc& TocManager::getMediaToc(const toc::TocKey& key, const Bstr& media) {
     const std::uint8_t index = mediaNameToIndex(media);
     GlobalTocs& tocs = findOrCreateGlobalToc(key);

@@ -12,7 +12,7 @@ namespace vantrel {
 class TocManager {
 public:
     // Calls no host code: requireSubsiteFlags() comes next, once the document can hand this manager out.
-    explicit TocManager(IQorDocument& document) : context_(document) {}
+    TocManager(IQorDocument& document, toc::ForgetId forgetId) : context_(document, std::move(forgetId)) {}
 
     // For when the document lets the manager go. A request that is still running ends with E_ABORT.
     void close() noexcept { context_.source.close(); }
@@ -20,6 +20,8 @@ public:
     // Around a save, so that no generated tree reaches the file.
     void detachAll();
     void reattachAll();
+    // For when the document lets the trees go: it forgets their blocks.
+    void forgetAll();
 
     void requireSubsiteFlags() { context_.subsites.requireFlags(); }
     void loadSubsiteFlags() { context_.subsites.loadFlags(); }

@@ -15,14 +15,8 @@ using testing::Not;
 using testing::Values;
 using testing::ValuesIn;
 
-// OLE keeps freed strings for later, which would look like growth.
-void stopCachingStrings() {
-    void* entry = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"oleaut32"), "SetOaNoCache"));
-    reinterpret_cast<void (*)()>(entry)();
-}
-
 TEST(Endurance, TwoHundredRoundsLeaveNothingInTheServer) {
-    stopCachingStrings();
+    checked_heap::stopCachingStrings();
     const Files files = filesOf(Sample::bakery);
     SiteCopy site(files);
     Ptr<IModel> server = com::createInstance<IModel>(L"Vantrel.Model");
@@ -122,7 +116,7 @@ private:
 };
 
 TEST_P(HostCalls, LeakNothingAndDamageNoFile) {
-    stopCachingStrings();
+    checked_heap::stopCachingStrings();
     const std::size_t count = trial(0);
     ASSERT_GT(count, 50U);
     constexpr std::size_t batch = 16;

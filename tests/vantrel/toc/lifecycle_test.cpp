@@ -1,4 +1,6 @@
+#include "tests/support/checked_heap.h"
 #include "tests/vantrel/toc/toc_fixture.h"
+#include "vantrel/foundation/conversions.h"
 
 namespace vantrel {
 namespace {
@@ -163,6 +165,128 @@ TEST_F(Lifecycle, TheHostMayLetGoOfTheDocumentDuringABuild) {
     EXPECT_OK(document->getToc(Bstr(L"map").get(), Bstr(L"en").get(), VARIANT_TRUE, root.put()));
     EXPECT_EQ(outline(root), L"a b");
 }
+
+// A block that a tree throws away must leave the document's ids, or the document holds it, and all that is
+// below it, for as long as it is loaded.
+class DiscardedBlocks;
+
+struct Round {
+    const char* name;
+    // What holds the blocks to watch, once it is up to date.
+    Element (*ask)(DiscardedBlocks&);
+    // What has some of them thrown away by the next request.
+    void (*change)(DiscardedBlocks&);
+};
+
+class DiscardedBlocks : public Lifecycle, public testing::WithParamInterface<Round> {
+public:
+    static std::vector<Round> rounds() {
+        const auto edit = [](DiscardedBlocks& test) {
+            test.set(test.own, L"b", L"note", std::to_wstring(++test.edits));
+        };
+        const auto subsites = [](DiscardedBlocks& test) { test.subsitesChanged(test.own); };
+        return {
+            {"GlobalAfterAnEdit", [](DiscardedBlocks& test) { return globalToc(test.own); }, edit},
+            {"GlobalAfterTheSubsites", [](DiscardedBlocks& test) { return globalToc(test.own); }, subsites},
+            {"MediaAfterAnEdit", [](DiscardedBlocks& test) { return mediaToc(test.own); }, edit},
+            {"LocalWithoutAPage", [](DiscardedBlocks& test) { return localToc(test.own); },
+             [](DiscardedBlocks& test) { test.removeForARequest(localToc); }},
+            {"NewLocalWithoutAPage", [](DiscardedBlocks& test) { return newLocalToc(test.own); },
+             [](DiscardedBlocks& test) { test.removeForARequest(newLocalToc); }},
+            {"NewGlobalWithoutAPage", [](DiscardedBlocks& test) { return newGlobalToc(test.own); },
+             [](DiscardedBlocks& test) { test.removeForARequest(newGlobalToc); }},
+            {"NewGlobalAfterTheSubsites", [](DiscardedBlocks& test) { return newGlobalToc(test.own); },
+             subsites},
+            {"SubsitesAfterAnEdit", [](DiscardedBlocks& test) { return subsitesTree(test.own); }, edit},
+            {"SubsitesAfterTheSubsites", [](DiscardedBlocks& test) { return subsitesTree(test.own); },
+             subsites},
+            {"AllAfterAnEdit", [](DiscardedBlocks& test) { return test.builtAll(); }, edit},
+            {"AllCleared", [](DiscardedBlocks& test) { return test.askedForAll(); },
+             [](DiscardedBlocks& test) { call(test.own, &IQorDocument::clearTocs); }},
+        };
+    }
+
+protected:
+    void removeForARequest(Element (*tree)(const Document&)) {
+        const Element page = find(own, L"c");
+        remove(own, page);
+        tree(own);
+        site(own).append(page);
+        changed(own, page);
+    }
+
+    Element builtAll() {
+        call(own, &IQorDocument::buildAllTocs, Variant::null());
+        return meta(own);
+    }
+
+    Element askedForAll() {
+        for (const Request& request : requests()) request.tree(own);
+        return meta(own);
+    }
+
+    // Those with a temporary id, by that id.
+    static std::map<std::wstring, Element> blocksIn(const Element& top) {
+        std::map<std::wstring, Element> blocks;
+        for (const Element& element : top.select(L"descendant-or-self::*[@qor:id]")) {
+            const std::wstring id = element.attribute(L"qor:id");
+            if (parseHex(id) & 0x8000'0000) blocks.emplace(id, element);
+        }
+        return blocks;
+    }
+
+    static bool isInDocument(xml::Node node) {
+        while (node && node.type() != NODE_DOCUMENT) node = node.parent();
+        return static_cast<bool>(node);
+    }
+
+    // Where the host and the descriptor keep what they were asked, which is not the server's memory.
+    void forgetCalls() {
+        host.clear();
+        descriptor.calls().clear();
+    }
+
+    int edits = 0;
+};
+
+TEST_P(DiscardedBlocks, LeaveTheIdsOfTheDocument) {
+    const Round& round = GetParam();
+    std::size_t thrownAway = 0;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        const std::map<std::wstring, Element> blocks = blocksIn(round.ask(*this));
+        ASSERT_FALSE(blocks.empty());
+        round.change(*this);
+        round.ask(*this);
+        for (const auto& [id, block] : blocks) {
+            const Element found = get(own, &IQorDocument::nodeFromID, id, false);
+            EXPECT_EQ(found == block, isInDocument(block)) << test::toUtf8(id);
+            EXPECT_TRUE(!found || found == block) << test::toUtf8(id);
+            thrownAway += !isInDocument(block);
+        }
+    }
+    EXPECT_GT(thrownAway, 0U);
+}
+
+TEST_P(DiscardedBlocks, LeaveNoMemoryBehind) {
+    checked_heap::stopCachingStrings();
+    const Round& round = GetParam();
+    const auto repeat = [&](int times) {
+        for (int count = 0; count < times; ++count) {
+            round.change(*this);
+            round.ask(*this);
+            forgetCalls();
+        }
+        return static_cast<std::ptrdiff_t>(checked_heap::liveBlocksInProcess());
+    };
+    round.ask(*this);
+    // Enough for the caches and the hash tables to be as large as they get.
+    const std::ptrdiff_t before = repeat(5);
+    constexpr int rounds = 20;
+    EXPECT_LT(repeat(rounds) - before, rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, DiscardedBlocks, testing::ValuesIn(DiscardedBlocks::rounds()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel
