@@ -28,6 +28,8 @@ void printPeakOf(const Loader& loader, const std::wstring& path) {
 
 }  // namespace
 
+double committedMegabytes() { return memoryCounters().PagefileUsage / megabyte; }
+
 void printPeak(std::wstring_view loader, const std::wstring& path) {
     loader == L"dom" ? printPeakOf(newDom(), path) : printPeakOf(Host().newDocument(), path);
 }

@@ -8,6 +8,9 @@ namespace vantrel::bench {
 // "document".
 double peakOfLoading(const wchar_t* loader);
 
+// The megabytes of memory that the process has taken for itself so far.
+double committedMegabytes();
+
 // A peak belongs to a whole process, so the program runs again for it: OPTION LOADER FILE.
 inline constexpr const wchar_t* peakOption = L"--peak";
 void printPeak(std::wstring_view loader, const std::wstring& path);

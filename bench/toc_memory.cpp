@@ -1,10 +1,9 @@
 #include "bench/host.h"
+#include "bench/memory.h"
 #include "bench/samples.h"
 #include "bench/subjects.h"
 #include "tests/vantrel/support/script_object.h"
 #include "vantrel/foundation/namespaces.h"
-
-#include <psapi.h>
 
 namespace vantrel::bench {
 namespace {
@@ -15,7 +14,6 @@ constexpr int pages = 5'000;
 constexpr int fanOut = 10;
 constexpr int foreignBlocks = 1'000;
 constexpr int requests = 100;
-constexpr double megabyte = 1e6;
 
 // The own document is subsite 0001, called from the middle of the root subsite 0002.
 constexpr const wchar_t* ownGID = L"0001";
@@ -120,22 +118,6 @@ Ptr<IDispatch> descriptor() {
         });
 }
 
-// What the heaps of the process hold: unlike the working set, this falls again when memory is let go.
-double liveMegabytes() {
-    HANDLE heaps[64];
-    const DWORD count = GetProcessHeaps(std::size(heaps), heaps);
-    verify(count <= std::size(heaps), "few enough heaps");
-    std::size_t bytes = 0;
-    for (DWORD index = 0; index < count; ++index) {
-        HeapLock(heaps[index]);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heaps[index], &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-        }
-        HeapUnlock(heaps[index]);
-    }
-    return bytes / megabyte;
-}
-
 void trial(int, Times& times) {
     const test::TempDirectory directory;
     writeComponent(directory, L"pages",
@@ -155,9 +137,9 @@ void trial(int, Times& times) {
         changeSubsites(site);
 
         verify(countOf(kind.round(site), L".//qor:tocBlock") > 0, "the document's blocks in the tree");
-        const double first = liveMegabytes();
+        const double first = committedMegabytes();
         for (int round = 1; round < requests; ++round) kind.round(site);
-        times.record(kind.name, liveMegabytes() - first);
+        times.record(kind.name, committedMegabytes() - first);
     }
 }
 
