@@ -21,6 +21,8 @@ void GlobalToc::rebuild(double date) {
     chain_ = {};
     // Should the site not lead to this document, its part will take the place of everything.
     own_ = OwnPart::startingIn(root(), chain_);
+    // Nothing is to hold the old blocks while the new ones are made.
+    ownLast_ = nullptr;
     ownInherited_ = {};
     ownCalls_ = 0;
     localVersion_ = 0;
