@@ -55,6 +55,7 @@ void printTable(const std::wregex& filter) {
 void run(const std::vector<std::wstring>& words) {
     if (words.size() == 3 && words[0] == trialOption) return printTrial(words[1], std::stoi(words[2]));
     if (words.size() == 3 && words[0] == peakOption) return printPeak(words[1], words[2]);
+    if (words.size() == 2 && words[0] == tocRoundsOption) return printTocRounds(std::stoul(words[1]));
     printTable(std::wregex(words.empty() ? L"" : words[0]));
 }
 

@@ -24,6 +24,9 @@ extern const Subject applicationSubject;
 extern const Subject tocTreeSubject;
 extern const Subject tocListSubject;
 extern const Subject tocMemorySubject;
+// The rounds of one kind of the TOC memory subject have a process to themselves: OPTION KIND.
+inline constexpr const wchar_t* tocRoundsOption = L"--toc-rounds";
+void printTocRounds(std::size_t kind);
 extern const Subject pasteSubject;
 
 }  // namespace vantrel::bench

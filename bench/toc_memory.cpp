@@ -2,6 +2,7 @@
 #include "bench/memory.h"
 #include "bench/samples.h"
 #include "bench/subjects.h"
+#include "platform/com/module.h"
 #include "tests/vantrel/support/script_object.h"
 #include "vantrel/foundation/namespaces.h"
 
@@ -118,7 +119,9 @@ Ptr<IDispatch> descriptor() {
         });
 }
 
-void trial(int, Times& times) {
+// Measures one kind, in a process of its own: in a shared one, a kind would take memory that an earlier one
+// had let go of, and seem to need none.
+void measureKind(const Kind& kind, Times& times) {
     const test::TempDirectory directory;
     writeComponent(directory, L"pages",
                    L"<elementDefinition name='page'><toc name='map' title='@title'/></elementDefinition>");
@@ -129,17 +132,21 @@ void trial(int, Times& times) {
     directory.write(L"application/components/qor/model.cmp", std::string(calls.begin(), calls.end()));
     const std::wstring path = writeSite(directory, pagesFrom(0));
 
-    for (const Kind& kind : kinds) {
-        const Host host;
-        call(host.model, &IModel::loadComponents, directory.path(), true);
-        const Document site = host.loadDocument(path);
-        call(site, &IQorDocument::put_subsitesDescriptor, descriptor());
-        changeSubsites(site);
+    const Host host;
+    call(host.model, &IModel::loadComponents, directory.path(), true);
+    const Document site = host.loadDocument(path);
+    call(site, &IQorDocument::put_subsitesDescriptor, descriptor());
+    changeSubsites(site);
 
-        verify(countOf(kind.round(site), L".//qor:tocBlock") > 0, "the document's blocks in the tree");
-        const double first = committedMegabytes();
-        for (int round = 1; round < requests; ++round) kind.round(site);
-        times.record(kind.name, committedMegabytes() - first);
+    verify(countOf(kind.round(site), L".//qor:tocBlock") > 0, "the document's blocks in the tree");
+    const double first = committedMegabytes();
+    for (int round = 1; round < requests; ++round) kind.round(site);
+    times.record(kind.name, committedMegabytes() - first);
+}
+
+void trial(int, Times& times) {
+    for (std::size_t index = 0; index < std::size(kinds); ++index) {
+        times.recordOutputOf({com::module::path(), tocRoundsOption, std::to_wstring(index)});
     }
 }
 
@@ -150,6 +157,12 @@ void report(const Growth& growth, Table& table) {
 }
 
 }  // namespace
+
+void printTocRounds(std::size_t kind) {
+    Times times;
+    measureKind(kinds[kind], times);
+    times.print();
+}
 
 const Subject tocMemorySubject{L"toc-memory", "100 requests on 5,000 pages in a site of two", onlyOneSize,
                                trial, report};
