@@ -100,7 +100,7 @@ HRESULT HTMLEditor::TranslateAccelerator(DISPID eventId, IHTMLEventObj* event) {
     const auto alive = self();
     const Shortcut* shortcut = nullptr;
     // The key is ours as soon as it is recognised, whatever becomes of its action.
-    com::guard([&] {
+    com::ignoreFailure([&] {
         if (!disabled_) shortcut = findShortcut(document(), eventId, event);
         if (const auto available = shortcut ? commands() : std::nullopt) shortcut->action(*available);
     });

@@ -12,7 +12,7 @@ void StatusReporter::selectionChanged(const EditDocument& document) {
 void StatusReporter::onKeyUp(const EditDocument& document) {
     // Typing over a selection ends it without an onselectionchange.
     if (!statusChangePending_) {
-        com::guard([&] { statusChangePending_ = document.selectionType() != lastSelectionType_; });
+        com::ignoreFailure([&] { statusChangePending_ = document.selectionType() != lastSelectionType_; });
     }
     endInput(document);
 }

@@ -33,7 +33,7 @@ void Deferral::settle() noexcept {
         waiting = nullptr;
         waitingThread = 0;
     }
-    if (const auto action = std::exchange(action_, nullptr)) guard(action);
+    if (const auto action = std::exchange(action_, nullptr)) ignoreFailure(action);
 }
 
 void Deferral::beforeHandOver() noexcept {

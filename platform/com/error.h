@@ -43,9 +43,10 @@ void requireStack();
 // The HRESULT of the exception being handled.
 HRESULT currentError() noexcept;
 
-// Runs a body that returns nothing (S_OK) or an HRESULT, and lets no exception out.
+// Runs a body that returns nothing (S_OK) or an HRESULT, and lets no exception out. A failure that is dropped
+// on purpose goes through ignoreFailure.
 template <class Body>
-HRESULT guard(Body&& body) noexcept {
+[[nodiscard]] HRESULT guard(Body&& body) noexcept {
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
@@ -60,6 +61,12 @@ HRESULT guard(Body&& body) noexcept {
     }
 }
 
+// Runs a body whose failure the caller has no use for; say why where it is called.
+template <class Body>
+void ignoreFailure(Body&& body) noexcept {
+    static_cast<void>(guard(std::forward<Body>(body)));
+}
+
 // Runs an action on every way out of a scope. A failure of the action is dropped.
 template <class Action>
 class [[nodiscard]] Finally {
@@ -68,7 +75,7 @@ public:
     Finally(const Finally&) = delete;
     Finally& operator=(const Finally&) = delete;
     ~Finally() {
-        if (armed_) guard(action_);
+        if (armed_) ignoreFailure(action_);
     }
 
     void dismiss() noexcept { armed_ = false; }

@@ -54,7 +54,8 @@ void unload() noexcept {
     while (!cleanups.empty()) {
         const std::function<void()> cleanup = std::move(cleanups.back());
         cleanups.pop_back();
-        guard(cleanup);
+        // Each cleanup runs, whatever became of the others.
+        ignoreFailure(cleanup);
     }
 }
 

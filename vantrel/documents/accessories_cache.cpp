@@ -117,7 +117,7 @@ Bstr AccessoriesCache::defaultValueOf(const Ptr<ISimpleType>& accessory, const B
     call(model, &IModelExternalDispatch::context_realizeSimpleType, accessory, root);
     Bstr value = get(accessory, &ISimpleType::get_effectiveDefaultValue);
     // A host that has no answer leaves the accessory's own default.
-    guard([&] {
+    ignoreFailure([&] {
         value = get(model, &IModelExternalDispatch::context_getAccessoryDefaultValue, format_, theme_, name,
                     value);
     });

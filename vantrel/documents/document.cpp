@@ -13,7 +13,8 @@ std::uint32_t documentCounter = 1;
 
 std::optional<Bstr> sharedSelectionNamespaces() {
     std::optional<Bstr> declarations;
-    guard([&] {
+    // Without a model or a manager there are none.
+    ignoreFailure([&] {
         declarations = get(get(getModel(), &IModel::get_docManager), &IDocManager::get_selectionNamespaces);
     });
     return declarations;

@@ -22,7 +22,7 @@ HRESULT document::withTocs(Body&& body) noexcept {
             state.tocManager = tocs = std::make_shared<TocManager>(
                 *this, [&ids = state.ids](const xml::Element& block) { ids.forgetTemporary(block); });
             // A failure comes up again in the requests that depend on the flags.
-            guard([&] { tocs->requireSubsiteFlags(); });
+            ignoreFailure([&] { tocs->requireSubsiteFlags(); });
         }
         return body(*tocs);
     });

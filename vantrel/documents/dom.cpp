@@ -22,7 +22,7 @@ xml::Element copyWithoutContent(const Ptr<IXMLDOMDocument>& dom, const xml::Elem
 
 Ptr<IXMLDOMDocument> createDom() {
     Ptr<IXMLDOMDocument2> dom;
-    guard([&] { dom = com::createInstance<IXMLDOMDocument2>(L"Msxml2.DOMDocument.4.0"); });
+    ignoreFailure([&] { dom = com::createInstance<IXMLDOMDocument2>(L"Msxml2.DOMDocument.4.0"); });
     if (dom) {
         call(dom, &IXMLDOMDocument2::setProperty, Bstr(L"SelectionLanguage"), L"XPath");
         call(dom, &IXMLDOMDocument::put_preserveWhiteSpace, true);

@@ -37,7 +37,7 @@ public:
             const bool ours =
                 holdsName(present, child.name_) && !isReserved(child.name_) && !isLink(childPath);
             // A directory that cannot be made is skipped with its content.
-            guard([&] {
+            ignoreFailure([&] {
                 made |= ensureDirectory(childPath);
                 made |= child.carryOut(childPath, clean && ours);
             });

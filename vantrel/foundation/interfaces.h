@@ -15,6 +15,7 @@ using com::concat;
 using com::get;
 using com::guard;
 using com::make;
+using com::ignoreFailure;
 using com::Ptr;
 using com::require;
 using com::tryAs;

@@ -33,7 +33,8 @@ public:
         });
         if (get(file, &Construct::load, directory, &owner_)) return;
         forget(file);
-        guard([&] {
+        // The warning is all the host gets, whether or not its console takes it.
+        ignoreFailure([&] {
             consoleDump(&owner_, concat(L"WARNING. Can't create ", kind_, L" '", directory, L"' !"));
         });
     }

@@ -139,7 +139,7 @@ HRESULT model::getFirstTheme(BSTR format, ITheme** out) {
     return answer(out, [&]() -> Ptr<ITheme> {
         // A host that has no usable preference is no failure.
         Ptr<ITheme> preferred;
-        guard([&] {
+        ignoreFailure([&] {
             const Bstr name = get(this, &IModelExternalDispatch::context_getDefaultTheme, format, Bstr(L""));
             preferred = get(this, &IModel::getTheme, format, name);
         });

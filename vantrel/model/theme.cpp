@@ -32,7 +32,7 @@ HRESULT theme::fillAccessorySetFromSteps(IObjectSetConstruct* accessories) {
             const Ptr<StringSet> expanded = make<StringSet>();
             expanded->insert(step);
             // One broken group does not hide the accessories of the others.
-            guard([&] {
+            ignoreFailure([&] {
                 call(group, &IAccessoryGroupConstruct::fillAccessorySet, accessories, expanded, model);
             });
         }

@@ -53,7 +53,7 @@ long takeNumber(std::wstring_view& text) {
 // Empty for an argument that is missing or has no text.
 Bstr argumentText(const Variant& arguments, long number) {
     Bstr text;
-    guard([&] {
+    ignoreFailure([&] {
         if (arguments.vt == VT_DISPATCH && number >= 1) {
             text = com::getProperty(arguments.pdispVal, std::to_wstring(number - 1).c_str()).toString();
         } else if (number == 1) {

@@ -22,7 +22,8 @@ public:
 
     void run() noexcept {
         done_ = true;
-        for (const auto& step : std::exchange(steps_, {})) guard(step);
+        // Each step runs, whatever became of the others.
+        for (const auto& step : std::exchange(steps_, {})) ignoreFailure(step);
     }
 
 private:

@@ -40,7 +40,8 @@ private:
         for (auto next = waiting.upper_bound(told); next != waiting.end() && next->first <= last;
              next = waiting.upper_bound(told)) {
             told.arrival = next->first.arrival;
-            guard([&] { std::function(next->second)(); });
+            // One waiter's failure is its own: the others are told all the same.
+            ignoreFailure([&] { std::function(next->second)(); });
         }
     }
 

@@ -49,7 +49,8 @@ public:
 
     HRESULT finish(HRESULT outcome) noexcept {
         if (SUCCEEDED(outcome)) return guard([&] { object_->readValues(element_, base_.get()); });
-        guard([&] { object_->readValuesAfterFailure(element_); });
+        // The outcome is already the failure to report.
+        ignoreFailure([&] { object_->readValuesAfterFailure(element_); });
         return outcome;
     }
 

@@ -10,7 +10,8 @@ namespace {
 std::wstring registeredName(const std::wstring& written, IComponent* owner) {
     const Ptr<IQorDocument> source = get(owner, &IComponent::get_document);
     Bstr defaultNamespace;
-    guard([&] { defaultNamespace = get(owner, &IComponent::get_namespace); });
+    // A component that cannot say its namespace gives the name no default one.
+    ignoreFailure([&] { defaultNamespace = get(owner, &IComponent::get_namespace); });
     return prefixedNameOf(source, splitElementName(source, written, defaultNamespace));
 }
 

@@ -23,7 +23,8 @@ std::vector<Ptr<IRender>> rendersOf(const DefinitionParts& parts) {
 }  // namespace
 
 DefinitionParts::~DefinitionParts() {
-    guard([&] { destroyOwn(); });
+    // A destructor has nobody to report to.
+    ignoreFailure([&] { destroyOwn(); });
 }
 
 void DefinitionParts::reset() {

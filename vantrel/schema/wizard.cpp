@@ -9,7 +9,7 @@ namespace vantrel {
 // A parameter that has resolved is held by whatever it listens to, until it is destroyed.
 wizard::~wizard() {
     if (!state_) return;
-    guard([&] {
+    ignoreFailure([&] {
         for (const auto& [name, parameter] : objectsOf<ISimpleTypeConstruct>(state_->parameters)) {
             call(parameter, &ISimpleTypeConstruct::destroy);
         }

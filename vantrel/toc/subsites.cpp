@@ -54,7 +54,7 @@ void Subsites::requireFlags() {
 Visibility Subsites::readFlags() const {
     // A descriptor need not have this property.
     Variant value;
-    guard([&] { value = com::getProperty(descriptor_, L"xmlDom"); });
+    ignoreFailure([&] { value = com::getProperty(descriptor_, L"xmlDom"); });
     const std::optional<Variant> object = value.tryConvert(VT_DISPATCH);
     if (!object) return {};
 

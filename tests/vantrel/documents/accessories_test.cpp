@@ -122,14 +122,14 @@ TEST_F(Accessories, ACacheThatItsDocumentDroppedCanOnlyBeRead) {
 // One editing session, with the host turning on it during each of its calls in turn.
 TEST_F(Accessories, NoMisbehaviourOfTheHostCrashesASessionOrDamagesTheFile) {
     const auto session = [&] {
-        guard([&] { get(doc, &IQorDocument::get_album); });
-        guard([&] { create(L"item", L"urn:shop"); });
-        guard([&] { set(L"color", L"green"); });
-        guard([&] { choose(L"gone"); });
-        guard([&] { call(doc, &IQorDocument::put_globalSiteURL, L"all.xml"); });
-        guard([&] { get(doc, &IQorDocument::updateZonesDirectories, directory.path(L"preview")); });
-        guard([&] { reload(); });
-        guard([&] { save(); });
+        ignoreFailure([&] { get(doc, &IQorDocument::get_album); });
+        ignoreFailure([&] { create(L"item", L"urn:shop"); });
+        ignoreFailure([&] { set(L"color", L"green"); });
+        ignoreFailure([&] { choose(L"gone"); });
+        ignoreFailure([&] { call(doc, &IQorDocument::put_globalSiteURL, L"all.xml"); });
+        ignoreFailure([&] { get(doc, &IQorDocument::updateZonesDirectories, directory.path(L"preview")); });
+        ignoreFailure([&] { reload(); });
+        ignoreFailure([&] { save(); });
     };
     const std::function<void()> mischiefs[] = {
         [] { com::fail(E_ABORT); },

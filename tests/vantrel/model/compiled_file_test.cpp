@@ -90,7 +90,7 @@ protected:
     void interruptEachHostCall(const std::function<void()>& interruption) {
         write(componentXml(L"blue", talkativeBody));
         const auto live = [&] {
-            guard([&] {
+            ignoreFailure([&] {
                 call(model, Kind::loadIntoModel, directory.path());
                 const Ptr<Public> loaded = get(model, Kind::lookUp, L"urn:blue");
                 touch(get(loaded, &Public::get_document));
@@ -110,7 +110,7 @@ protected:
             bool interrupted = false;
             host.duringCall(n, [&] {
                 interrupted = true;
-                guard(interruption);
+                ignoreFailure(interruption);
             });
             live();
             EXPECT_EQ(get(model, &IModel::getModelStat), before);

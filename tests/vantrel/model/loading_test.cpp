@@ -218,9 +218,9 @@ protected:
 
     // Any step may fail.
     void live() {
-        guard([&] { loadApplication(true); });
-        guard([&] { touch(sourceOf(get(model, &IModel::getComponent, Bstr(L"urn:a")))); });
-        guard([&] { touch(sourceOf(get(model, &IModel::getFirstTheme, Bstr(L"HTML")))); });
+        ignoreFailure([&] { loadApplication(true); });
+        ignoreFailure([&] { touch(sourceOf(get(model, &IModel::getComponent, Bstr(L"urn:a")))); });
+        ignoreFailure([&] { touch(sourceOf(get(model, &IModel::getFirstTheme, Bstr(L"HTML")))); });
         lookAround();
         model->releaseXMLDOM();
     }
@@ -229,9 +229,9 @@ protected:
         model->updateAll(VARIANT_TRUE);
         for (const auto index :
              {&IModel::get_sqlQueries, &IModel::get_siteMapFolders, &IModel::get_dbTableSpecs}) {
-            guard([&] { get(model, index); });
+            ignoreFailure([&] { get(model, index); });
         }
-        guard([&] { get(model, &IModel::get_tocNames); });
+        ignoreFailure([&] { get(model, &IModel::get_tocNames); });
     }
 
     std::vector<std::function<void()>> disturbances() {

@@ -54,12 +54,14 @@ struct Interference {
 const Interference interferences[] = {
     {"Fails", [](Tour&) { com::fail(E_FAIL); }},
     {"Destroys", [](Tour& tour) { tour.model->destroy(); }},
-    {"Reloads", [](Tour& tour) { guard([&] { call(tour.home, &IQorDocument::reload); }); }},
-    {"Saves", [](Tour& tour) { guard([&] { get(tour.home, &IQorDocument::save); }); }},
-    {"ClearsTocs", [](Tour& tour) { guard([&] { call(tour.home, &IQorDocument::clearTocs); }); }},
+    {"Reloads", [](Tour& tour) { ignoreFailure([&] { call(tour.home, &IQorDocument::reload); }); }},
+    {"Saves", [](Tour& tour) { ignoreFailure([&] { get(tour.home, &IQorDocument::save); }); }},
+    {"ClearsTocs", [](Tour& tour) { ignoreFailure([&] { call(tour.home, &IQorDocument::clearTocs); }); }},
     {"Restarts",
-     [](Tour& tour) { guard([&] { call(tour.model, &IModel::loadComponents, tour.site.path(), true); }); }},
-    {"Recompiles", [](Tour& tour) { guard([&] { tour.recompile(); }); }},
+     [](Tour& tour) {
+         ignoreFailure([&] { call(tour.model, &IModel::loadComponents, tour.site.path(), true); });
+     }},
+    {"Recompiles", [](Tour& tour) { ignoreFailure([&] { tour.recompile(); }); }},
 };
 
 std::multiset<std::wstring> titlesIn(const std::string& file) {
