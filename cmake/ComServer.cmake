@@ -1,5 +1,6 @@
 # add_type_library(<name> <idl> [FINISH <script.py>])
-# Makes <name>_idl.h and <name>.tlb. Code that includes the header links the target <name>_idl.
+# Makes <name>_idl.h, <name>.tlb and <name>_events.h, which describes the members of the outgoing interfaces.
+# Code that includes a header links the target <name>_idl.
 # The script is run on the .tlb, for what widl cannot express.
 function(add_type_library name idl)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "FINISH" "")
@@ -9,6 +10,8 @@ function(add_type_library name idl)
     set(header ${GENERATED_DIRECTORY}/${name}_idl.h)
     set(library ${GENERATED_DIRECTORY}/${name}.tlb)
     set(ids ${GENERATED_DIRECTORY}/${name}_ids.cpp)
+    set(events ${GENERATED_DIRECTORY}/${name}_events.h)
+    set(describe ${PROJECT_SOURCE_DIR}/cmake/event_members.py)
     if(arg_FINISH)
         set(finish COMMAND python3 ${arg_FINISH} ${library})
     endif()
@@ -20,7 +23,12 @@ function(add_type_library name idl)
         ${finish}
         DEPENDS ${idl} ${included} ${arg_FINISH}
         VERBATIM)
-    add_library(${name}_idl STATIC ${ids} ${header})
+    add_custom_command(
+        OUTPUT ${events}
+        COMMAND python3 ${describe} ${events} ${name}_idl.h -- ${WIDL} -I ${PROJECT_SOURCE_DIR} -E ${idl}
+        DEPENDS ${idl} ${included} ${describe}
+        VERBATIM)
+    add_library(${name}_idl STATIC ${ids} ${header} ${events})
 endfunction()
 
 # embed_type_library(<target> <name>)

@@ -1,13 +1,47 @@
 // Outgoing events: the source's connection point and the listener's connection.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/com/late_binding.h"
 #include "platform/com/object.h"
 
 namespace com {
+
+// A member of an outgoing interface: its DISPID, and the types of its parameters as the IDL declares them.
+// A type library's header leaves the members out, so <library>_events.h describes each one.
+template <class Interface, class... Parameters>
+struct EventMember {
+    DISPID id;
+};
+
+// How an event passes a parameter of each type that the IDL gives one, and how a sink reads it back.
+template <class Parameter>
+struct EventParameter;
+
+template <>
+struct EventParameter<BSTR> {
+    using Argument = const Bstr&;
+    static Bstr read(const Variant& value) { return value.toString(); }
+};
+
+template <>
+struct EventParameter<long> {
+    using Argument = long;
+    static long read(const Variant& value) { return value.toLong(); }
+};
+
+template <std::derived_from<IUnknown> Interface>
+struct EventParameter<Interface*> {
+    using Argument = const Ptr<Interface>&;
+    static Ptr<Interface> read(const Variant& value) { return value.tryObject<Interface>(); }
+};
+
+template <class Parameter>
+using EventArgument = typename EventParameter<Parameter>::Argument;
 
 // A connection point container with one connection point.
 class EventSource : public IConnectionPointContainer {
@@ -19,11 +53,11 @@ public:
 
     // Calls the sinks in connection order and ignores their results. A sink connected during the firing is
     // not called, nor is one disconnected before its turn.
-    template <class... Arguments>
-    void fire(DISPID event, const Arguments&... arguments) {
+    template <class Interface, class... Parameters>
+    void fire(const EventMember<Interface, Parameters...>& member, EventArgument<Parameters>... arguments) {
         if (point_.sinks.empty()) return;
         auto packed = packArguments(arguments...);
-        firePacked(event, packed);
+        firePacked(member.id, packed);
     }
 
 protected:
@@ -58,6 +92,14 @@ private:
 // The entry for a class's list of interfaces.
 template <class EventInterface>
 class Events : public EventSource {
+public:
+    // Only the members of the class's own interface.
+    template <class... Parameters>
+    void fire(const EventMember<EventInterface, Parameters...>& member,
+              EventArgument<Parameters>... arguments) {
+        EventSource::fire(member, arguments...);
+    }
+
 protected:
     Events() : EventSource(iid<EventInterface>()) {}
 };
@@ -70,6 +112,21 @@ public:
     DISPID id() const noexcept { return id_; }
     // By position in the event's declaration.
     Variant argument(UINT index) const;
+
+    // When this is a call of the member, calls the handler with the arguments as the member declares them, or
+    // with none.
+    template <class Interface, class... Parameters, class Handler>
+    void on(const EventMember<Interface, Parameters...>& member, Handler&& handler) const {
+        if (id_ != member.id) return;
+        if constexpr (std::invocable<Handler>) {
+            handler();
+        } else {
+            [&]<UINT... index>(std::integer_sequence<UINT, index...>) {
+                handler(EventParameter<Parameters>::read(argument(index))...);
+            }
+            (std::make_integer_sequence<UINT, sizeof...(Parameters)>{});
+        }
+    }
 
 private:
     DISPID id_;

@@ -6,11 +6,13 @@ namespace htmlengine {
 
 class Window final : public com::Object<Window, com::Defaults<IHTMLWindow2>, com::Events<HTMLWindowEvents2>> {
 public:
-    // Fires one of the window's or its document's events; meanwhile that is the window's `event`.
-    void dispatch(com::EventSource& source, DISPID id, const com::Ptr<EventObject>& event) {
+    // Fires one of the window's or its document's events; meanwhile that is the window's `event`. Each member
+    // of their event interfaces takes the event object.
+    template <class Interface>
+    void dispatch(com::Events<Interface>& source, DISPID id, const com::Ptr<EventObject>& event) {
         const com::Finally restore(
             [alive = self(), outer = std::exchange(event_, event)] { alive->event_ = outer; });
-        source.fire(id, event);
+        source.fire(com::EventMember<Interface, IHTMLEventObj*>{id}, event);
     }
 
     STDMETHODIMP get_event(IHTMLEventObj** out) override {

@@ -7,8 +7,6 @@
 namespace vantrel {
 namespace {
 
-constexpr DISPID onDocLastModifiedChanged = 1;
-
 std::uint32_t documentCounter = 1;
 
 std::optional<Bstr> sharedSelectionNamespaces() {
@@ -51,7 +49,7 @@ const xml::Element& document::State::requiredMeta() const {
 
 xml::Element document::root() const { return get(dom_, &IXMLDOMDocument::get_documentElement); }
 
-void document::announceDate() { fire(onDocLastModifiedChanged, Ptr<IQorDocument>(this)); }
+void document::announceDate() { fire(QorDocumentEvents::onDocLastModifiedChanged, Ptr<IQorDocument>(this)); }
 
 HRESULT document::setFlag(bool State::*flag, bool on) noexcept {
     return act([&](State& state) { state.*flag = on; });

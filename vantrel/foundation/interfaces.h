@@ -3,6 +3,7 @@
 
 #include "platform/com/com.h"
 #include "platform/com/dom_interfaces.h"
+#include "vantrel_events.h"
 #include "vantrel_idl.h"
 
 namespace vantrel {
@@ -14,8 +15,8 @@ using com::call;
 using com::concat;
 using com::get;
 using com::guard;
-using com::make;
 using com::ignoreFailure;
+using com::make;
 using com::Ptr;
 using com::require;
 using com::tryAs;

@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-Application::Application(IModel& owner, com::EventSource& events)
+Application::Application(IModel& owner, com::Events<_IModelEvents>& events)
     : owner_(owner),
       events_(events),
       components_(owner, L"component", std::bind_front(&Application::indexComponent, this)),
@@ -128,20 +128,20 @@ void Application::addSiteMapFolders(const Ptr<IComponent>& file, Withdrawal& wit
 // Definitions need no withdrawal: they leave the indexes when they are destroyed.
 void Application::announceSchema(const Ptr<IComponent>& file, const Bstr& nspace,
                                  const Withdrawal& withdrawal) {
-    const auto announce = [&](Announcement event, const Bstr& name, const Ptr<IDispatch>& object) {
-        events_.fire(static_cast<DISPID>(event), nspace, name, object);
+    const auto announce = [&](const auto& member, const Bstr& name, const auto& object) {
+        events_.fire(member, nspace, name, object);
         withdrawal.requirePending();
     };
     for (const auto& [name, type] : objectsOf<ISimpleType>(get(file, &IComponent::get_simpleTypes))) {
-        announce(Announcement::simpleType, name, type);
+        announce(ModelEvents::onNewSimpleType, name, type);
     }
     for (const auto& [name, type] : objectsOf<IComplexType>(get(file, &IComponent::get_complexTypes))) {
-        announce(Announcement::complexType, name, type);
+        announce(ModelEvents::onNewComplexType, name, type);
     }
     for (const auto& [name, definition] :
          objectsOf<IElementDefinition>(get(file, &IComponent::get_elementDefinitions))) {
         catalog_.definitions.add(definition);
-        announce(Announcement::elementDefinition, name, definition);
+        announce(ModelEvents::onNewElementDefinition, name, definition);
     }
 }
 

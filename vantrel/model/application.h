@@ -9,7 +9,7 @@ namespace vantrel {
 class Application {
 public:
     // The owner is given to the files, and its events announce their types and definitions.
-    Application(IModel& owner, com::EventSource& events);
+    Application(IModel& owner, com::Events<_IModelEvents>& events);
 
     bool empty() const noexcept { return components_.empty() && themes_.empty(); }
     bool domReleased() const noexcept { return domReleased_; }
@@ -40,7 +40,7 @@ private:
                           const xml::Element& element, Withdrawal& withdrawal) const;
 
     IModel& owner_;
-    com::EventSource& events_;
+    com::Events<_IModelEvents>& events_;
     Catalog catalog_;
     LoadedComponents components_;
     LoadedThemes themes_;

@@ -6,8 +6,6 @@
 namespace vantrel {
 namespace {
 
-constexpr DISPID onDocLastModifiedChanged = 1;
-
 // Sets a flag until the end of the scope.
 auto raised(bool& flag) {
     return com::Finally([&flag, before = std::exchange(flag, true)] { flag = before; });
@@ -51,7 +49,7 @@ void CompiledFile::loadFile(const std::wstring& path, IModel* model, LONG* wasRe
 
     model_ = model;
     documentChanges_ = com::listen<_IQorDocumentEvents>(document_, [this](const com::Event& event) {
-        if (event.id() == onDocLastModifiedChanged) announce(FileEvent::outOfDate);
+        event.on(QorDocumentEvents::onDocLastModifiedChanged, [this] { announce(FileEvent::outOfDate); });
     });
     compile();
 }

@@ -10,8 +10,33 @@ namespace vantrel {
 
 class CompiledContent;
 
-// The members of both _IComponentEvents and _IThemeEvents.
-enum class FileEvent : DISPID { beforeUncompiled = 1, compiled = 2, outOfDate = 3 };
+enum class FileEvent { beforeUncompiled, compiled, outOfDate };
+
+// The members of _IComponentEvents or of _IThemeEvents, which differ only in their names and senders.
+template <class EventInterface, class File>
+struct FileEvents {
+    using Interface = EventInterface;
+    using Member = com::EventMember<EventInterface, File*>;
+
+    constexpr const Member& operator[](FileEvent event) const {
+        return event == FileEvent::beforeUncompiled ? beforeUncompiled
+               : event == FileEvent::compiled       ? compiled
+                                                    : outOfDate;
+    }
+
+    Member beforeUncompiled;
+    Member compiled;
+    Member outOfDate;
+};
+
+inline constexpr FileEvents<_IComponentEvents, IComponent> componentEvents{
+    .beforeUncompiled = ComponentEvents::onBeforeComponentUncompiled,
+    .compiled = ComponentEvents::onComponentCompiled,
+    .outOfDate = ComponentEvents::onComponentOutOfDate};
+inline constexpr FileEvents<_IThemeEvents, ITheme> themeEvents{
+    .beforeUncompiled = ThemeEvents::onBeforeThemeUncompiled,
+    .compiled = ThemeEvents::onThemeLoaded,
+    .outOfDate = ThemeEvents::onThemeOutOfDate};
 
 // The host runs in the middle of nearly every step, and may call anything from there. While the content is
 // being replaced, `update` leaves it alone, `load` and `releaseXMLDOM` are refused, and `destroy` takes

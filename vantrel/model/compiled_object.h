@@ -9,10 +9,11 @@
 namespace vantrel {
 
 // Content names the file (`fileName`) and says what its elements mean (`vocabulary()`).
-template <class Derived, Word kind, class Content, class Public, class Construct, class EventInterface>
-class CompiledObject : public QorObject<Derived, kind, Public, Construct, EventHandlers, ScriptsHolder,
-                                        com::Events<EventInterface>>,
-                       protected CompiledFile {
+template <class Derived, Word kind, class Content, class Public, class Construct, const auto& events>
+class CompiledObject
+    : public QorObject<Derived, kind, Public, Construct, EventHandlers, ScriptsHolder,
+                       com::Events<typename std::remove_cvref_t<decltype(events)>::Interface>>,
+      protected CompiledFile {
 public:
     STDMETHODIMP get_name(BSTR* out) final { return field(out, &Content::name); }
     STDMETHODIMP get_title(BSTR* out) final { return field(out, &Content::title); }
@@ -82,9 +83,7 @@ protected:
 
 private:
     void ensureReady() final { require(isCompiled(), E_UNEXPECTED); }
-    void announce(FileEvent event) final {
-        this->fire(static_cast<DISPID>(event), static_cast<Public*>(this));
-    }
+    void announce(FileEvent event) final { this->fire(events[event], static_cast<Public*>(this)); }
     void resetHolders() final {
         this->resetHandlers();
         this->releaseScripts();

@@ -7,7 +7,7 @@ namespace vantrel {
 
 // One directory under "application\components": a part of the vocabulary of site documents.
 class component final : public CompiledObject<component, L"component", ComponentContent, IComponent,
-                                              IComponentConstruct, _IComponentEvents> {
+                                              IComponentConstruct, componentEvents> {
     using Content = ComponentContent;
 
 public:

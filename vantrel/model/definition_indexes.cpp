@@ -3,9 +3,6 @@
 namespace vantrel {
 namespace {
 
-constexpr DISPID onBeforeElementDefinitionChange = 1;
-constexpr DISPID onBeforeElementDefinitionDestroy = 2;
-
 void resolve(const Definition& definition) { get(definition, &IElementDefinition::get_hasDate); }
 
 }  // namespace
@@ -102,17 +99,18 @@ void TableSpecIndex::add(const Definition& definition) {
 
 void DefinitionIndexes::add(const Definition& definition) {
     connections_[com::identity(definition)] = com::listen<_IElementDefinitionEvents>(
-        definition, [this, source = definition.get()](const com::Event& event) { hear(event.id(), source); });
+        definition, [this, source = definition.get()](const com::Event& event) { hear(event, source); });
     for (LazyIndex* index : all()) index->queue(definition);
 }
 
-void DefinitionIndexes::hear(DISPID event, const Definition& definition) {
-    if (event == onBeforeElementDefinitionChange) {
+void DefinitionIndexes::hear(const com::Event& event, const Definition& definition) {
+    event.on(ElementDefinitionEvents::onBeforeElementDefinitionChange, [&] {
         for (LazyIndex* index : all()) index->queue(definition);
-    } else if (event == onBeforeElementDefinitionDestroy) {
+    });
+    event.on(ElementDefinitionEvents::onBeforeElementDefinitionDestroy, [&] {
         for (LazyIndex* index : all()) index->forget(definition);
         connections_.extract(com::identity(definition));
-    }
+    });
 }
 
 }  // namespace vantrel

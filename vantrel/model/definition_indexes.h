@@ -117,7 +117,7 @@ public:
     TableSpecIndex dbTableSpecs;
 
 private:
-    void hear(DISPID event, const Definition& definition);
+    void hear(const com::Event& event, const Definition& definition);
 
     std::map<IUnknown*, com::Connection> connections_;
 };

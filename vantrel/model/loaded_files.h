@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-template <class File, class Construct, class Events>
+template <class File, class Construct, const auto& events>
 class LoadedFiles {
 public:
     // Runs after each compile.
@@ -24,9 +24,13 @@ public:
     // A file that cannot be read is reported on the console and dropped.
     void load(const Ptr<File>& file, const Bstr& directory) {
         com::requireStack();
-        files_[file].connection = com::listen<Events>(
-            file, &owner_,
-            [this, source = file.get()](const com::Event& event) { hear(FileEvent{event.id()}, source); });
+        files_[file].connection = com::listen<typename std::remove_cvref_t<decltype(events)>::Interface>(
+            file, &owner_, [this, source = file.get()](const com::Event& event) {
+                for (const FileEvent heard :
+                     {FileEvent::beforeUncompiled, FileEvent::compiled, FileEvent::outOfDate}) {
+                    event.on(events[heard], [&] { hear(heard, source); });
+                }
+            });
         // The host may destroy the model meanwhile, and then nobody else would destroy the file.
         const com::Finally destroyOrphan([&] {
             if (!files_.contains(file)) call(file, &Construct::destroy);
@@ -129,7 +133,7 @@ private:
     IdentitySet<File> outOfDate_;
 };
 
-using LoadedComponents = LoadedFiles<IComponent, IComponentConstruct, _IComponentEvents>;
-using LoadedThemes = LoadedFiles<ITheme, IThemeConstruct, _IThemeEvents>;
+using LoadedComponents = LoadedFiles<IComponent, IComponentConstruct, componentEvents>;
+using LoadedThemes = LoadedFiles<ITheme, IThemeConstruct, themeEvents>;
 
 }  // namespace vantrel

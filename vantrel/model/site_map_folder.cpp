@@ -1,12 +1,6 @@
 #include "vantrel/model/site_map_folder.h"
 
 namespace vantrel {
-namespace {
-
-constexpr DISPID onSiteMapFolderEmpty = 1;
-
-}  // namespace
-
 HRESULT siteMapFolder::initialize(BSTR name) {
     return guard([&] {
         state_.requireUnloaded();
@@ -50,7 +44,8 @@ void siteMapFolder::onDefinitionGone(IElementDefinition* definition, const Bstr&
 }
 
 void siteMapFolder::checkEmpty() {
-    if (state_->componentRefCount == 0 && state_->definitions.empty()) fire(onSiteMapFolderEmpty, self());
+    if (state_->componentRefCount == 0 && state_->definitions.empty())
+        fire(SiteMapFolderEvents::onSiteMapFolderEmpty, self());
 }
 
 }  // namespace vantrel

@@ -7,7 +7,7 @@ namespace vantrel {
 
 // One directory under "application\themes\<format>": a look for one output format.
 class theme final
-    : public CompiledObject<theme, L"theme", ThemeContent, ITheme, IThemeConstruct, _IThemeEvents> {
+    : public CompiledObject<theme, L"theme", ThemeContent, ITheme, IThemeConstruct, themeEvents> {
     using Content = ThemeContent;
 
 public:

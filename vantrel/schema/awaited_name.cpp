@@ -30,10 +30,19 @@ public:
 
 private:
     void tell(const com::Event& event) {
+        const auto told = [this](Announcement announcement) {
+            return [this, announcement](const Bstr& nspace, const Bstr& baseName, const auto&) {
+                tell(announcement, {nspace.str(), baseName.str()});
+            };
+        };
+        event.on(ModelEvents::onNewElementDefinition, told(Announcement::elementDefinition));
+        event.on(ModelEvents::onNewSimpleType, told(Announcement::simpleType));
+        event.on(ModelEvents::onNewComplexType, told(Announcement::complexType));
+    }
+
+    void tell(Announcement announcement, xml::Name name) {
         const std::shared_ptr<Listener> alive = shared_from_this();
-        const Key last{static_cast<Announcement>(event.id()),
-                       {event.argument(0).toString().str(), event.argument(1).toString().str()},
-                       lastArrival};
+        const Key last{announcement, std::move(name), lastArrival};
         Key told = last;
         told.arrival = 0;
         // Whoever is told may end any wait and start new ones, which this announcement is not for.

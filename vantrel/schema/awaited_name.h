@@ -9,8 +9,8 @@
 
 namespace vantrel {
 
-// The members of _IModelEvents.
-enum class Announcement : DISPID { elementDefinition = 1, simpleType = 2, complexType = 3 };
+// What the model announces, each by a member of _IModelEvents.
+enum class Announcement { elementDefinition, simpleType, complexType };
 
 // Waits for as long as it lives. Those who wait for one name are told in the order they came.
 class AwaitedName {

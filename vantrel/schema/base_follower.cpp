@@ -8,10 +8,6 @@
 namespace vantrel {
 namespace {
 
-// The same in the event interfaces of all three families.
-constexpr DISPID changeEvent = 1;
-constexpr DISPID destroyEvent = 2;
-
 // Up to here a chain is walked by nested calls, which decides what the members of a cycle see of each other
 // and in which order listeners hear a change. It fits the stack that com::requireStack() keeps in reserve.
 constexpr int maxNesting = 16;
@@ -151,12 +147,12 @@ void BaseFollower::onBaseChange() {
     });
     ++changeNesting;
     // NOLINTNEXTLINE(modernize-loop-convert): the wave grows meanwhile
-    for (std::size_t index = 0; index < wave.size(); ++index) wave[index]->announce(changeEvent);
+    for (std::size_t index = 0; index < wave.size(); ++index) wave[index]->announce(Moment::change);
 }
 
-void BaseFollower::announce(DISPID event) {
+void BaseFollower::announce(Moment moment) {
     announcing_ = true;
-    fire(event, as<IDispatch>(this));
+    fireFamilyEvent(moment);
 }
 
 void BaseFollower::tellLatecomers() {
@@ -187,7 +183,7 @@ HRESULT BaseFollower::answerDestroy() noexcept {
         destroyed_ = true;
         stopFollowing();
         const HRESULT parts = guard([&] { destroyParts(); });
-        announce(destroyEvent);
+        announce(Moment::destroy);
         tellLatecomers();
         return parts;
     });

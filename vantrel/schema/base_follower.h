@@ -9,6 +9,19 @@
 
 namespace vantrel {
 
+// What the objects of one family fire before they change and before they end, and which announcement of the
+// model brings a new one.
+template <class EventInterface, class SenderInterface>
+struct FamilyEvents {
+    using Interface = EventInterface;
+    using Sender = SenderInterface;
+    using Member = com::EventMember<EventInterface, Sender*>;
+
+    Member change;
+    Member destroy;
+    Announcement announcement;
+};
+
 class BaseFollower : public com::EventSource {
 public:
     void requireLoaded() const { require(loaded_, E_UNEXPECTED); }
@@ -34,6 +47,8 @@ public:
     void destroyOnce() noexcept;
 
 protected:
+    enum class Moment { change, destroy };
+
     BaseFollower(const IID& events, Announcement announcement)
         : EventSource(events), events_(events), announcement_(announcement) {}
     ~BaseFollower() = default;
@@ -54,6 +69,8 @@ protected:
     // Runs in place of readValues when the base could not be had.
     virtual void readValuesAfterFailure(const xml::Element&) {}
     virtual void destroyParts() {}
+    // Fires the family's event for the moment.
+    virtual void fireFamilyEvent(Moment moment) = 0;
 
 private:
     struct Link {
@@ -70,7 +87,7 @@ private:
     Ptr<BaseFollower> adviseBase();
 
     void onBaseChange();
-    void announce(DISPID event);
+    void announce(Moment moment);
     void tellLatecomers();
 
     const IID& events_;

@@ -15,9 +15,15 @@ struct ComplexTypeValues {
     Ptr<ObjectList> elements = make<ObjectList>();
 };
 
-class ComplexTypeCore : public Derivable<ComplexTypeCore, ComplexTypeValues, &IModel::getComplexTypeByName> {
+inline constexpr FamilyEvents<_IComplexTypeEvents, IComplexType> complexTypeEvents{
+    .change = ComplexTypeEvents::onBeforeComplexTypeChange,
+    .destroy = ComplexTypeEvents::onBeforeComplexTypeDestroy,
+    .announcement = Announcement::complexType};
+
+class ComplexTypeCore
+    : public Derivable<ComplexTypeCore, ComplexTypeValues, &IModel::getComplexTypeByName, complexTypeEvents> {
 protected:
-    ComplexTypeCore() : Derivable(com::iid<_IComplexTypeEvents>(), Announcement::complexType) {}
+    ComplexTypeCore() = default;
     ~ComplexTypeCore() = default;
 
     void load(IXMLDOMElement* source, IComponent* component, IModel* model);
@@ -54,6 +60,9 @@ public:
     }
     STDMETHODIMP destroy() override { return this->answerDestroy(); }
     STDMETHODIMP releaseXMLDOM() override { return this->answerReleaseXMLDOM(); }
+
+private:
+    Ptr<IComplexType> sender() final { return static_cast<Interface*>(this); }
 };
 
 class ComplexType final

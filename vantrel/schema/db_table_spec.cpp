@@ -3,8 +3,6 @@
 namespace vantrel {
 namespace {
 
-constexpr DISPID onDBTableSpecEmpty = 1;
-
 Ptr<IElemDefDbTableSpec> declarationIn(const Ptr<IElementDefinition>& definition, const std::wstring& table) {
     const Ptr<INamedObjectSet> tables = get(definition, &IElementDefinition::get_dbTableSpecs);
     return tables ? as<IElemDefDbTableSpec>(get(tables, &INamedObjectSetConstruct::getAt, table)) : nullptr;
@@ -38,7 +36,11 @@ HRESULT DBTableSpec::addElementRef(IElementDefinition* definition) {
         // A definition that changes is added again by the model, if it still declares the table.
         com::Connection connection =
             com::listen<_IElementDefinitionEvents>(definition, this, [this](const com::Event& event) {
-                onDefinitionChange(event.argument(0).tryObject<IElementDefinition>());
+                const auto changed = [this](const Ptr<IElementDefinition>& which) {
+                    onDefinitionChange(which);
+                };
+                event.on(ElementDefinitionEvents::onBeforeElementDefinitionChange, changed);
+                event.on(ElementDefinitionEvents::onBeforeElementDefinitionDestroy, changed);
             });
         state_->definitionRefs.insert_or_assign(definition, std::move(connection));
     });
@@ -60,7 +62,7 @@ void DBTableSpec::onDefinitionChange(const Ptr<IElementDefinition>& definition) 
     State& state = *state_;
     if (!state.definitionRefs.extract(definition)) return;
     state.specChosen = false;
-    if (state.definitionRefs.empty()) fire(onDBTableSpecEmpty, state.name);
+    if (state.definitionRefs.empty()) fire(DBTableSpecEvents::onDBTableSpecEmpty, state.name);
 }
 
 }  // namespace vantrel

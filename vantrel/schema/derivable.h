@@ -58,9 +58,11 @@ private:
     VARTYPE numberType_{};
 };
 
-// A follower whose bases are all of the class Family.
-template <class Family, class Values, auto lookup>
+// A follower whose bases are all of the class Family, which fires the given FamilyEvents.
+template <class Family, class Values, auto lookup, const auto& events>
 class Derivable : public BaseFollower {
+    using Events = std::remove_cvref_t<decltype(events)>;
+
 public:
     const Values& resolvedValues() {
         realize();
@@ -74,10 +76,12 @@ public:
     }
 
 protected:
-    using BaseFollower::BaseFollower;
+    Derivable() : BaseFollower(com::iid<typename Events::Interface>(), events.announcement) {}
     ~Derivable() = default;
 
     virtual void read(const xml::Element& element, Family* base) = 0;
+    // The object as its events name it.
+    virtual Ptr<typename Events::Sender> sender() = 0;
 
     void readProperty(const Inheritable<Values>& property, const xml::Element& element, Family* base) {
         if (!property.readOwn(element, values_) && base) property.inherit(base->resolvedValues(), values_);
@@ -86,6 +90,10 @@ protected:
     Values values_;
 
 private:
+    void fireFamilyEvent(Moment moment) final {
+        const auto& member = moment == Moment::change ? events.change : events.destroy;
+        fire(member, sender());
+    }
     Ptr<BaseFollower> findBase(const xml::Name& name) final {
         return com::implementation<Family>(get(owningModel(), lookup, name.baseName, name.namespaceURI));
     }

@@ -23,11 +23,15 @@ struct DefinitionValues {
     std::uint32_t attributesChecksum = 0;
 };
 
+inline constexpr FamilyEvents<_IElementDefinitionEvents, IElementDefinition> definitionEvents{
+    .change = ElementDefinitionEvents::onBeforeElementDefinitionChange,
+    .destroy = ElementDefinitionEvents::onBeforeElementDefinitionDestroy,
+    .announcement = Announcement::elementDefinition};
+
 class DefinitionFollower
-    : public Derivable<ElementDefinition, DefinitionValues, &IModel::getDefinitionByName> {
+    : public Derivable<ElementDefinition, DefinitionValues, &IModel::getDefinitionByName, definitionEvents> {
 protected:
-    DefinitionFollower()
-        : Derivable(com::iid<_IElementDefinitionEvents>(), Announcement::elementDefinition) {}
+    DefinitionFollower() = default;
     ~DefinitionFollower() = default;
 };
 
@@ -113,6 +117,7 @@ public:
     STDMETHODIMP releaseXMLDOM(IQorDocument* temporary) override;
 
 private:
+    Ptr<IElementDefinition> sender() final { return this; }
     void ensureReady() override { realize(); }
     void resetValues() override;
     void read(const xml::Element& element, ElementDefinition* base) override;

@@ -89,6 +89,8 @@ public:
     STDMETHODIMP releaseXMLDOM() override { return this->answerReleaseXMLDOM(); }
 
 private:
+    Ptr<IDispatch> sender() final { return static_cast<Interface*>(this); }
+
     template <class Out, class Field>
     HRESULT value(Out* out, Field Values::*field) noexcept {
         return this->answerValue(out, field);

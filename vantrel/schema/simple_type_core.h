@@ -20,7 +20,13 @@ struct SimpleTypeValues {
     Ptr<ObjectList> options;
 };
 
-class SimpleTypeCore : public Derivable<SimpleTypeCore, SimpleTypeValues, &IModel::getSimpleTypeByName> {
+inline constexpr FamilyEvents<_ISimpleTypeEvents, IDispatch> simpleTypeEvents{
+    .change = SimpleTypeEvents::onBeforeSimpleTypeChange,
+    .destroy = SimpleTypeEvents::onBeforeSimpleTypeDestroy,
+    .announcement = Announcement::simpleType};
+
+class SimpleTypeCore
+    : public Derivable<SimpleTypeCore, SimpleTypeValues, &IModel::getSimpleTypeByName, simpleTypeEvents> {
 public:
     // Set by the host for one context node. The type never reads them, and clears them when it resolves.
     struct Effective {
@@ -33,7 +39,7 @@ public:
     Effective& effective();
 
 protected:
-    SimpleTypeCore() : Derivable(com::iid<_ISimpleTypeEvents>(), Announcement::simpleType) {}
+    SimpleTypeCore() = default;
     ~SimpleTypeCore() = default;
 
 private:

@@ -11,8 +11,22 @@ TEST(Events, ReachSinksInConnectionOrderWithTheirArguments) {
     });
     const auto second =
         listen<ISampleEvents>(source, [&](const Event& event) { heard += event.argument(1).toString(); });
-    source->fire(1, L"text", 7);
+    source->fire(SampleEvents::onPing, L"text", 7);
     EXPECT_EQ(heard, L"text7");
+}
+
+TEST(Events, ReachTheHandlerOfTheirMemberAsTheIdlDeclaresThem) {
+    const auto source = make<Sample>();
+    std::wstring heard;
+    const auto sink = listen<ISampleEvents>(source, [&](const Event& event) {
+        event.on(SampleEvents::onPing, [&](const Bstr& text, long number) {
+            heard += concat(text, L" ", std::to_wstring(number), L";");
+        });
+        event.on(EventMember<ISampleEvents>{2}, [&] { heard += L"other;"; });
+    });
+    source->fire(SampleEvents::onPing, L"text", 7);
+    source->fire(EventMember<ISampleEvents>{2});
+    EXPECT_EQ(heard, L"text 7;other;");
 }
 
 TEST(Events, SurviveConnectDisconnectAndLastReleaseDuringAFiring) {
@@ -32,7 +46,7 @@ TEST(Events, SurviveConnectDisconnectAndLastReleaseDuringAFiring) {
         late.disconnect();
         heard += "3";
     });
-    source->fire(1);
+    source->fire(SampleEvents::onPing, L"", 0);
     EXPECT_EQ(heard, "13");
 }
 
@@ -83,10 +97,10 @@ TEST(Deferral, WaitsUntilCodeThatWasCalledOutToIsGivenAnObject) {
     {
         const Deferral deferral([&] { ++runs; });
         outsider->action = [&] { get(source, &IDispatch::GetTypeInfoCount); };
-        source->fire(1);
+        source->fire(SampleEvents::onPing, L"", 0);
         EXPECT_EQ(runs, 0);
         outsider->action = askForAnObject;
-        source->fire(1);
+        source->fire(SampleEvents::onPing, L"", 0);
         EXPECT_EQ(runs, 1);
     }
     EXPECT_EQ(runs, 1);

@@ -2,6 +2,7 @@
 
 #include "tests/support/testing.h"
 
+#include "sample_events.h"
 #include "sample_idl.h"
 
 class Sample final : public com::Object<Sample, INamed, ICalculator, com::Events<ISampleEvents>> {

@@ -126,8 +126,7 @@ TEST_F(Databases, ATableIgnoresAnEventOfADefinitionThatItDoesNotHold) {
         objectsOf<IDBTableSpec>(get(model, &IModel::get_dbTableSpecs)).at(0).value;
     auto* source = com::implementation<ElementDefinition>(definition(L"c", L"d"));
 
-    constexpr DISPID onBeforeElementDefinitionChange = 1;
-    source->fire(onBeforeElementDefinitionChange, definition(L"c", L"stranger"));
+    source->fire(ElementDefinitionEvents::onBeforeElementDefinitionChange, definition(L"c", L"stranger"));
     EXPECT_EQ(get(table, &IDBTableSpec::get_versionString), L"1");
 }
 
