@@ -22,43 +22,55 @@ public:
     STDMETHODIMP get_baseName(BSTR* out) override { return this->answerBaseName(out); }
     STDMETHODIMP get_typeNamespace(VARIANT* out) override { return this->answerBasedOnNamespace(out); }
 
-    STDMETHODIMP get_kind(VARIANT* out) override { return value(out, &Values::kind); }
-    STDMETHODIMP get_locale(LONG* out) override { return value(out, &Values::locale); }
-    STDMETHODIMP get_defaultValue(VARIANT* out) override { return value(out, &Values::defaultValue); }
-    STDMETHODIMP get_check(VARIANT* out) override { return value(out, &Values::check); }
-    STDMETHODIMP get_min(VARIANT* out) override { return value(out, &Values::min); }
-    STDMETHODIMP get_max(VARIANT* out) override { return value(out, &Values::max); }
-    STDMETHODIMP get_precision(VARIANT* out) override { return value(out, &Values::precision); }
-    STDMETHODIMP get_toc(VARIANT* out) override { return value(out, &Values::toc); }
-    STDMETHODIMP get_root(VARIANT* out) override { return value(out, &Values::root); }
-    STDMETHODIMP get_group(VARIANT* out) override { return value(out, &Values::group); }
-    STDMETHODIMP get_title(VARIANT* out) override { return value(out, &Values::title); }
-    STDMETHODIMP get_tooltip(VARIANT* out) override { return value(out, &Values::tooltip); }
-    STDMETHODIMP get_icon(VARIANT* out) override { return value(out, &Values::icon); }
-    STDMETHODIMP get_active(VARIANT* out) override { return value(out, &Values::active); }
-    STDMETHODIMP get_visible(VARIANT* out) override { return value(out, &Values::visible); }
-    STDMETHODIMP get_comment(VARIANT* out) override { return value(out, &Values::comment); }
-    STDMETHODIMP get_controlName(VARIANT* out) override { return value(out, &Values::controlName); }
-    STDMETHODIMP get_width(VARIANT* out) override { return value(out, &Values::width); }
-    STDMETHODIMP get_height(VARIANT* out) override { return value(out, &Values::height); }
-    STDMETHODIMP get_columns(VARIANT* out) override { return value(out, &Values::columns); }
-    STDMETHODIMP get_triggerRefresh(LONG* out) override { return value(out, &Values::triggerRefresh); }
-    STDMETHODIMP get_style(VARIANT* out) override { return value(out, &Values::style); }
-    STDMETHODIMP get_mode(VARIANT* out) override { return value(out, &Values::mode); }
-    STDMETHODIMP get_extension(VARIANT* out) override { return value(out, &Values::extension); }
-    STDMETHODIMP get_preview(LONG* out) override { return value(out, &Values::preview); }
-    STDMETHODIMP get_options(IObjectList** out) override { return value(out, &Values::options); }
-    STDMETHODIMP get_canBeDestroyed(LONG* out) override { return value(out, &Values::canBeDestroyed); }
-    STDMETHODIMP get_path(VARIANT* out) override { return value(out, &Values::path); }
-    STDMETHODIMP get_copyOperation(VARIANT* out) override { return value(out, &Values::copyOperation); }
-    STDMETHODIMP get_copySample(VARIANT* out) override { return value(out, &Values::copySample); }
-    STDMETHODIMP get_profile(VARIANT* out) override { return value(out, &Values::profile); }
-    STDMETHODIMP get_isAlbum(VARIANT_BOOL* out) override { return value(out, &Values::isAlbum); }
-    STDMETHODIMP get_isLink(VARIANT_BOOL* out) override { return value(out, &Values::isLink); }
-    STDMETHODIMP get_bind(VARIANT* out) override { return value(out, &Values::bind); }
-    STDMETHODIMP get_medias(VARIANT* out) override { return value(out, &Values::medias); }
-    STDMETHODIMP get_localToc(VARIANT_BOOL* out) override { return value(out, &Values::localToc); }
-    STDMETHODIMP get_linkType(VARIANT* out) override { return value(out, &Values::linkType); }
+    STDMETHODIMP get_kind(VARIANT* out) override { return this->answerValue(out, &Values::kind); }
+    STDMETHODIMP get_locale(LONG* out) override { return this->answerValue(out, &Values::locale); }
+    STDMETHODIMP get_defaultValue(VARIANT* out) override {
+        return this->answerValue(out, &Values::defaultValue);
+    }
+    STDMETHODIMP get_check(VARIANT* out) override { return this->answerValue(out, &Values::check); }
+    STDMETHODIMP get_min(VARIANT* out) override { return this->answerValue(out, &Values::min); }
+    STDMETHODIMP get_max(VARIANT* out) override { return this->answerValue(out, &Values::max); }
+    STDMETHODIMP get_precision(VARIANT* out) override { return this->answerValue(out, &Values::precision); }
+    STDMETHODIMP get_toc(VARIANT* out) override { return this->answerValue(out, &Values::toc); }
+    STDMETHODIMP get_root(VARIANT* out) override { return this->answerValue(out, &Values::root); }
+    STDMETHODIMP get_group(VARIANT* out) override { return this->answerValue(out, &Values::group); }
+    STDMETHODIMP get_title(VARIANT* out) override { return this->answerValue(out, &Values::title); }
+    STDMETHODIMP get_tooltip(VARIANT* out) override { return this->answerValue(out, &Values::tooltip); }
+    STDMETHODIMP get_icon(VARIANT* out) override { return this->answerValue(out, &Values::icon); }
+    STDMETHODIMP get_active(VARIANT* out) override { return this->answerValue(out, &Values::active); }
+    STDMETHODIMP get_visible(VARIANT* out) override { return this->answerValue(out, &Values::visible); }
+    STDMETHODIMP get_comment(VARIANT* out) override { return this->answerValue(out, &Values::comment); }
+    STDMETHODIMP get_controlName(VARIANT* out) override {
+        return this->answerValue(out, &Values::controlName);
+    }
+    STDMETHODIMP get_width(VARIANT* out) override { return this->answerValue(out, &Values::width); }
+    STDMETHODIMP get_height(VARIANT* out) override { return this->answerValue(out, &Values::height); }
+    STDMETHODIMP get_columns(VARIANT* out) override { return this->answerValue(out, &Values::columns); }
+    STDMETHODIMP get_triggerRefresh(LONG* out) override {
+        return this->answerValue(out, &Values::triggerRefresh);
+    }
+    STDMETHODIMP get_style(VARIANT* out) override { return this->answerValue(out, &Values::style); }
+    STDMETHODIMP get_mode(VARIANT* out) override { return this->answerValue(out, &Values::mode); }
+    STDMETHODIMP get_extension(VARIANT* out) override { return this->answerValue(out, &Values::extension); }
+    STDMETHODIMP get_preview(LONG* out) override { return this->answerValue(out, &Values::preview); }
+    STDMETHODIMP get_options(IObjectList** out) override { return this->answerValue(out, &Values::options); }
+    STDMETHODIMP get_canBeDestroyed(LONG* out) override {
+        return this->answerValue(out, &Values::canBeDestroyed);
+    }
+    STDMETHODIMP get_path(VARIANT* out) override { return this->answerValue(out, &Values::path); }
+    STDMETHODIMP get_copyOperation(VARIANT* out) override {
+        return this->answerValue(out, &Values::copyOperation);
+    }
+    STDMETHODIMP get_copySample(VARIANT* out) override { return this->answerValue(out, &Values::copySample); }
+    STDMETHODIMP get_profile(VARIANT* out) override { return this->answerValue(out, &Values::profile); }
+    STDMETHODIMP get_isAlbum(VARIANT_BOOL* out) override { return this->answerValue(out, &Values::isAlbum); }
+    STDMETHODIMP get_isLink(VARIANT_BOOL* out) override { return this->answerValue(out, &Values::isLink); }
+    STDMETHODIMP get_bind(VARIANT* out) override { return this->answerValue(out, &Values::bind); }
+    STDMETHODIMP get_medias(VARIANT* out) override { return this->answerValue(out, &Values::medias); }
+    STDMETHODIMP get_localToc(VARIANT_BOOL* out) override {
+        return this->answerValue(out, &Values::localToc);
+    }
+    STDMETHODIMP get_linkType(VARIANT* out) override { return this->answerValue(out, &Values::linkType); }
 
     STDMETHODIMP get_effectiveDefaultValue(BSTR* out) override {
         return answer(out, [&] { return this->effective().defaultValue.view(); });
@@ -90,11 +102,6 @@ public:
 
 private:
     Ptr<IDispatch> sender() final { return static_cast<Interface*>(this); }
-
-    template <class Out, class Field>
-    HRESULT value(Out* out, Field Values::*field) noexcept {
-        return this->answerValue(out, field);
-    }
 };
 
 class SimpleType final : public SimpleTypeBase<SimpleType, L"simpleType", ISimpleType, ISimpleTypeConstruct> {
