@@ -13,6 +13,13 @@ std::string number(double value, const char* unit = "") {
     return text;
 }
 
+// Growths are differences of large counts: a hundredth of a megabyte is the grain.
+std::string megabytesOf(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f MB", amount);
+    return text;
+}
+
 std::string duration(double seconds) {
     if (seconds < 1e-6) return number(seconds * 1e9, " ns");
     return seconds < 1e-3 ? number(seconds * 1e6, " us") : number(seconds * 1e3, " ms");
@@ -54,10 +61,10 @@ void Table::constant(const Growth& growth, const std::string& step) {
     ratio(step + ": constant", growth.full[step], growth.quarter[step], aboutTheSame);
 }
 
-void Table::megabytes(const std::string& name, double amount) const { print({name, number(amount, " MB")}); }
+void Table::megabytes(const std::string& name, double amount) const { print({name, megabytesOf(amount)}); }
 
 void Table::megabytes(const std::string& name, double amount, double atMost) {
-    print({name, number(amount, " MB"), "", "", number(atMost, " MB"), judge(amount, atMost)});
+    print({name, megabytesOf(amount), "", "", number(atMost, " MB"), judge(amount, atMost)});
 }
 
 void Table::summary() const { std::printf("\n%d of %d targets met\n", met_, met_ + missed_); }
