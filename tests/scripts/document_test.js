@@ -129,3 +129,26 @@ modelTest("a preview root must begin with its drive or share, or nothing is made
         equal(files.FolderExists(site.getPreviewPath(full[j], "default", "en").replace("\\\\?\\", "")), true);
     }
 });
+
+modelTest("dates written into the site and its tables read back as the same numbers", function (model, host) {
+    writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
+    model.loadComponents(tempDirectory);
+    host.context.evaluateModelDynValue = function (name, element) { return element.getAttribute(name); };
+    var site = loadDocument(model, "dates.xml", "<site xmlns='urn:t'><home xml:lang='en'><page title='a'/></home></site>");
+    // In the order of time, since a table is built again only when the site is newer than it.
+    var dates = [0.1, 1 / 3, 0.5, 46021.123456789012, 1234567890123.456, 1767225600000, 123456789012345.67];
+    var texts = [];
+    for (var i = 0; i < dates.length; i++) {
+        site.lastModified = dates[i];
+        var text = site.getToc("map", "en").getAttribute("lastBuild");
+        equal(parseFloat(text), dates[i]);
+        texts.push(text);
+        site.setLastEvolution("urn:e" + i, dates[i]);
+    }
+    equal(texts[2] + " " + texts[5], "0.5 1767225600000");
+
+    equal(site.save(), 1);
+    var again = model.docManager.getNewDocument();
+    equal(again.load(site.url), 1);
+    for (var j = 0; j < dates.length; j++) equal(again.getLastEvolution("urn:e" + j), dates[j]);
+});

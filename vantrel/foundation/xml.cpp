@@ -1,6 +1,7 @@
 #include "vantrel/foundation/xml.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "vantrel/foundation/conversions.h"
 
@@ -9,6 +10,13 @@ namespace {
 
 // Numbers in files are read and written in this one form.
 constexpr LCID fileLocale = LOCALE_INVARIANT;
+
+// The platform's text keeps 15 digits, which not every double survives.
+Variant shortestText(double number) {
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    return std::wstring(std::begin(digits), end);
+}
 
 Element firstElementFrom(Node node) {
     for (; node; node = node.nextSibling()) {
@@ -121,10 +129,13 @@ std::optional<Variant> toNumber(Variant text, VARTYPE type) {
 Variant toText(Variant number) {
     // Only these have a decimal sign; an integer's text is the same in every locale.
     constexpr VARTYPE fractional[] = {VT_R4, VT_R8, VT_CY, VT_DECIMAL};
-    if (std::ranges::count(fractional, number.vt) > 0) {
-        com::check(VariantChangeTypeEx(&number, &number, fileLocale, 0, VT_BSTR));
-    }
-    return number;
+    if (std::ranges::count(fractional, number.vt) == 0) return number;
+    Variant text;
+    com::check(VariantChangeTypeEx(&text, &number, fileLocale, 0, VT_BSTR));
+    // The text that was written before stays wherever it reads back as the number.
+    if (number.vt != VT_R8) return text;
+    const std::optional<Variant> back = toNumber(text, VT_R8);
+    return back && back->dblVal == number.dblVal ? text : shortestText(number.dblVal);
 }
 
 Element argument(IXMLDOMElement* element) {
