@@ -1,7 +1,10 @@
 #include "vantrel/documents/file_replacement.h"
 
+#include <algorithm>
+
 #include "platform/com/error.h"
 #include "vantrel/foundation/conversions.h"
+#include "vantrel/foundation/directories.h"
 
 namespace vantrel {
 namespace {
@@ -54,14 +57,47 @@ std::wstring resolvedPath(const std::wstring& path, const FileHandle& file) {
     return isLink(path) ? finalPath(file) : literalPath(path);
 }
 
-// A name in the file's directory that nothing has yet.
-std::wstring unusedNameBeside(const std::wstring& path) {
-    const std::wstring stem = path.substr(0, path.rfind(L'\\') + 1) + L"~" + formatHex8(GetCurrentThreadId());
-    for (std::uint32_t attempt = 0;; ++attempt) {
-        std::wstring name = stem + L"-" + std::to_wstring(attempt) + L".tmp";
-        if (!fileExists(name, false)) return name;
+// The temporaries of a file are named after it, so that a save finds what a killed one left: "~", the hash of
+// the file's name as the file system compares it, "-", a number and ".tmp".
+class Temporaries {
+public:
+    explicit Temporaries(const std::wstring& path)
+        : directory_(path.substr(0, path.rfind(L'\\') + 1)), stem_(L"~" + formatHex8(hashOf(path))) {}
+
+    // A name in the file's directory that nothing has yet.
+    std::wstring unused() const {
+        for (std::uint32_t attempt = 0;; ++attempt) {
+            std::wstring name = directory_ + stem_ + L"-" + std::to_wstring(attempt) + L".tmp";
+            if (!fileExists(name, false)) return name;
+        }
     }
-}
+
+    // One that another save still has open stays.
+    void removeStale() const {
+        for (const std::wstring& name : filesOf(directory_)) {
+            if (isOurs(name)) DeleteFileW((directory_ + name).c_str());
+        }
+    }
+
+private:
+    static std::uint32_t hashOf(const std::wstring& path) {
+        std::wstring name = path.substr(path.rfind(L'\\') + 1);
+        CharUpperBuffW(name.data(), name.size());
+        std::uint32_t hash = 2166136261U;
+        for (const wchar_t unit : name) hash = (hash ^ unit) * 16777619U;
+        return hash;
+    }
+
+    bool isOurs(std::wstring_view name) const {
+        if (!name.starts_with(stem_ + L"-") || !name.ends_with(L".tmp")) return false;
+        const std::wstring_view number = name.substr(stem_.size() + 1, name.size() - stem_.size() - 5);
+        return !number.empty() &&
+               std::ranges::all_of(number, [](wchar_t unit) { return unit >= L'0' && unit <= L'9'; });
+    }
+
+    std::wstring directory_;
+    std::wstring stem_;
+};
 
 // False when the file is in use and still as it was.
 bool replaceFile(const std::wstring& path, const std::wstring& replacement) {
@@ -89,7 +125,7 @@ void discard(const std::wstring& temporary, const std::wstring& path) {
 // missing. So it works on a second name of the file, which one rename then puts over the first.
 bool swapIn(const std::wstring& path, const std::wstring& replacement) {
     if (!canBeRenamed(path)) return false;
-    const std::wstring alias = unusedNameBeside(path);
+    const std::wstring alias = Temporaries(path).unused();
     if (!CreateHardLinkW(alias.c_str(), path.c_str(), nullptr)) return replaceFile(path, replacement);
     const com::Finally cleanUp([&] { discard(alias, path); });
     if (!replaceFile(alias, replacement)) return false;
@@ -100,7 +136,9 @@ bool swapIn(const std::wstring& path, const std::wstring& replacement) {
 
 void replaceFileContent(const std::wstring& path, FileHandle target, std::string_view bytes) {
     const std::wstring file = resolvedPath(path, target);
-    const std::wstring replacement = unusedNameBeside(file);
+    const Temporaries temporaries(file);
+    temporaries.removeStale();
+    const std::wstring replacement = temporaries.unused();
     FileHandle output = openFile(replacement, GENERIC_WRITE, CREATE_NEW);
     if (!output) {
         checkWin32(GetLastError() == ERROR_ACCESS_DENIED);

@@ -125,13 +125,20 @@ bool ensureDirectory(const std::wstring& path) {
     return false;
 }
 
-std::vector<std::wstring> subdirectoriesOf(const std::wstring& path) {
+namespace {
+
+std::vector<std::wstring> namesOf(const std::wstring& path, bool directories) {
     std::vector<std::wstring> names;
     for (Entry& entry : entriesOf(path)) {
-        if (entry.isDirectory) names.push_back(std::move(entry.name));
+        if (entry.isDirectory == directories) names.push_back(std::move(entry.name));
     }
     return names;
 }
+
+}  // namespace
+
+std::vector<std::wstring> subdirectoriesOf(const std::wstring& path) { return namesOf(path, true); }
+std::vector<std::wstring> filesOf(const std::wstring& path) { return namesOf(path, false); }
 
 void deleteDirectoryTree(const std::wstring& path) {
     // Each directory comes after its parent, so going backwards removes the deepest first.

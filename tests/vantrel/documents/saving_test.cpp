@@ -174,6 +174,30 @@ TEST_F(Saving, AKilledProcessLeavesAWholeFile) {
     }
 }
 
+TEST_F(Saving, ASaveRemovesWhatAKilledOneLeftBesideTheFile) {
+    if (const std::optional<std::wstring> shared = SecondProcess::argument()) {
+        doc = newDocument();
+        get(doc, &IQorDocument::load, *shared);
+        // Killed while it writes the new content beside the file.
+        const test::Interception stuck(WriteFile, [](auto...) {
+            SecondProcess::readyAndWait();
+            return FALSE;
+        });
+        save();
+        return;
+    }
+    open(L"<page/>");
+    SecondProcess(path()).kill();
+    ASSERT_EQ(fileCount(), 2);
+    const FileHandle elsewhere = openFile(directory.path(L"~other-0.tmp"), GENERIC_WRITE, CREATE_NEW);
+
+    edit();
+    EXPECT_EQ(save(), 1);
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_TRUE(directory.exists(L"~other-0.tmp"));
+    EXPECT_THAT(file(), HasSubstr("edited"));
+}
+
 TEST_F(Saving, AReaderThatPreventsTheSwapSeesTheFileWrittenInPlace) {
     open(L"<long>" + std::wstring(500, L'x') + L"</long>");
     const FileHandle reader(CreateFileW(path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
