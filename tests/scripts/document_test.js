@@ -134,7 +134,8 @@ modelTest("dates written into the site and its tables read back as the same numb
     writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
     model.loadComponents(tempDirectory);
     host.context.evaluateModelDynValue = function (name, element) { return element.getAttribute(name); };
-    var site = loadDocument(model, "dates.xml", "<site xmlns='urn:t'><home xml:lang='en'><page title='a'/></home></site>");
+    var site = loadDocument(model, "dates.xml",
+        "<site xmlns='urn:t'><home xml:lang='en'><page title='a'/></home></site>");
     // In the order of time, since a table is built again only when the site is newer than it.
     var dates = [0.1, 1 / 3, 0.5, 46021.123456789012, 1234567890123.456, 1767225600000, 123456789012345.67];
     var texts = [];
