@@ -74,7 +74,7 @@ public:
 
     // One that another save still has open stays.
     void removeStale() const {
-        for (const std::wstring& name : filesOf(directory_)) {
+        for (const std::wstring& name : filesOf(directory_, stem_ + L"-*.tmp")) {
             if (isOurs(name)) DeleteFileW((directory_ + name).c_str());
         }
     }

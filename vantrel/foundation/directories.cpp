@@ -42,10 +42,10 @@ struct Entry {
     bool isDirectory;
 };
 
-std::vector<Entry> entriesOf(const std::wstring& directory) {
+std::vector<Entry> entriesOf(const std::wstring& directory, std::wstring_view pattern = L"*") {
     std::vector<Entry> entries;
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(joinPath(directory, L"*").c_str(), &found);
+    const HANDLE search = FindFirstFileW(joinPath(directory, pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entries;
     const com::Finally close([&] { FindClose(search); });
     do {
@@ -127,9 +127,10 @@ bool ensureDirectory(const std::wstring& path) {
 
 namespace {
 
-std::vector<std::wstring> namesOf(const std::wstring& path, bool directories) {
+std::vector<std::wstring> namesOf(const std::wstring& path, bool directories,
+                                  std::wstring_view pattern = L"*") {
     std::vector<std::wstring> names;
-    for (Entry& entry : entriesOf(path)) {
+    for (Entry& entry : entriesOf(path, pattern)) {
         if (entry.isDirectory == directories) names.push_back(std::move(entry.name));
     }
     return names;
@@ -138,7 +139,9 @@ std::vector<std::wstring> namesOf(const std::wstring& path, bool directories) {
 }  // namespace
 
 std::vector<std::wstring> subdirectoriesOf(const std::wstring& path) { return namesOf(path, true); }
-std::vector<std::wstring> filesOf(const std::wstring& path) { return namesOf(path, false); }
+std::vector<std::wstring> filesOf(const std::wstring& path, std::wstring_view pattern) {
+    return namesOf(path, false, pattern);
+}
 
 void deleteDirectoryTree(const std::wstring& path) {
     // Each directory comes after its parent, so going backwards removes the deepest first.

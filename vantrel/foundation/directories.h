@@ -28,7 +28,8 @@ bool isVolumeRoot(const std::wstring& path);
 // True when the directory is new; fails when it can be neither made nor found.
 bool ensureDirectory(const std::wstring& path);
 std::vector<std::wstring> subdirectoriesOf(const std::wstring& path);
-std::vector<std::wstring> filesOf(const std::wstring& path);
+// The names of the files that the pattern's wildcards match, or their short names do.
+std::vector<std::wstring> filesOf(const std::wstring& path, std::wstring_view pattern);
 // Deletes whatever it can, read-only or not. A link to a directory is left alone, with all behind it.
 void deleteDirectoryTree(const std::wstring& path);
 
