@@ -81,9 +81,25 @@ TEST(Parser, ReportsTheLineOfAFault) {
     EXPECT_EQ(reportFor("<a>\n\n\n\xFF</a>").line, 4u);
 }
 
-TEST(Parser, BoundsNestingAndExpansion) {
-    EXPECT_FALSE(isRefused(repeated("<a>", 256) + repeated("</a>", 256)));
-    EXPECT_TRUE(isRefused(repeated("<a>", 257) + repeated("</a>", 257)));
+// Any depth that a tree built by hand can have, which the writer writes, with no stack for it.
+TEST(Parser, ReadsAnyDepth) {
+    constexpr int depth = 200'000;
+    const std::string inner = "<b xmlns='urn:b'>&e;</b>";
+    const std::string deep =
+        "<!DOCTYPE a [<!ENTITY e '<c>x</c>'>]>" + repeated("<a>", depth) + inner + repeated("</a>", depth);
+    const NodeRef root = parse(deep);
+    EXPECT_EQ(xml(*root),
+              repeated("<a>", depth) + "<b xmlns=\"urn:b\"><c>x</c></b>" + repeated("</a>", depth));
+    const Node* innermost = root.get();
+    while (innermost->firstChild()->is(NodeType::element)) innermost = innermost->firstChild();
+    EXPECT_EQ(expandedNames(*innermost), "{urn:b}c");
+
+    EXPECT_EQ(utf8(reportFor(repeated("<a>", depth) + "<b>" + repeated("</a>", depth)).reason),
+              "End tag 'a' does not match the start tag 'b'.");
+    EXPECT_EQ(utf8(reportFor(repeated("<a>\n", depth)).reason), "The tag 'a' was not closed.");
+}
+
+TEST(Parser, BoundsExpansion) {
     EXPECT_TRUE(isRefused("<!DOCTYPE a [<!ELEMENT a " + repeated("(", 100'000)));
 
     std::string bomb = "<!DOCTYPE a [<!ENTITY a ''>";
