@@ -17,6 +17,8 @@ constexpr char16_t undecodable = 0xFFFF;
 struct CharacterSet {
     StringView names;
     unsigned codePage;
+
+    Encoding encoding() const { return {codePage, names.substr(0, names.find(u' '))}; }
 };
 
 constexpr CharacterSet characterSets[] = {
@@ -169,12 +171,18 @@ std::string encodeUtf16(StringView text) {
 
 void useCodePages(const CodePages& codePages) { platformCodePages = &codePages; }
 
+std::vector<Encoding> tabledEncodings() {
+    std::vector<Encoding> encodings;
+    for (const CharacterSet& set : characterSets) encodings.push_back(set.encoding());
+    return encodings;
+}
+
 Encoding encodingNamed(StringView name) {
     if (name.empty()) return Encoding::utf8;
     const auto found = std::ranges::find_if(
         characterSets, [&](const CharacterSet& set) { return isNamed(set.names, name); });
     if (found != std::end(characterSets)) {
-        const Encoding encoding{found->codePage, found->names.substr(0, found->names.find(u' '))};
+        const Encoding encoding = found->encoding();
         if (encoding.isUnicode() || (platformCodePages && platform().supports(encoding))) return encoding;
     }
     throw Error(u"The encoding " + quoted(name) + u" is not supported.");

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xmldom/core/characters.h"
 
@@ -40,6 +41,9 @@ protected:
 // Whoever hosts the core hands it the platform's conversions once, before reading or writing any document.
 // Without them, UTF-8 and UTF-16 are the only encodings.
 void useCodePages(const CodePages& codePages);
+
+// Every row of the table of character sets, by its first name, whether the platform has it or not.
+std::vector<Encoding> tabledEncodings();
 
 // UTF-8 for an empty name. Names and aliases compare without regard to case. Throws Error for an encoding
 // that is not supported.

@@ -1,3 +1,4 @@
+#include "tests/platform/xmldom/code_page_bytes.h"
 #include "tests/platform/xmldom/core_support.h"
 
 namespace xmldom {
@@ -130,6 +131,17 @@ TEST(Parser, DecodesEachEncoding) {
         {"<?xml version='1.0' encoding='Windows-1252'?><a>\xE9\x80\x9F</a>", "é€Ÿ"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(utf8(textOf(*parse(bytes))), text);
+}
+
+TEST(Parser, ReadsEachByteOfACodePageAsItselfOrRefusesIt) {
+    EXPECT_EQ(misreadBytes([](const std::string& bytes) {
+                  const NodeRef holder = newDocument();
+                  Document& document = holder->document();
+                  if (loadBytes(document, bytes)) return RoundTrip{.saved = toBytes(document)};
+                  return RoundTrip{.line = document.lastLoad.line,
+                                   .unsupported = document.lastLoad.reason.ends_with(u"is not supported.")};
+              }),
+              "");
 }
 
 }  // namespace
