@@ -130,8 +130,11 @@ public:
     }
 };
 
-const WindowsCodePages windowsCodePages;
-[[maybe_unused]] const bool installed = (useCodePages(windowsCodePages), true);
-
 }  // namespace
+
+void useWindowsCodePages() {
+    static const WindowsCodePages windowsCodePages;
+    [[maybe_unused]] static const bool used = (useCodePages(windowsCodePages), true);
+}
+
 }  // namespace xmldom

@@ -23,7 +23,6 @@ inline std::string misreadBytes(const std::function<RoundTrip(const std::string&
     constexpr char digits[] = "0123456789ABCDEF";
     std::string misread;
     for (const Encoding& encoding : tabledEncodings()) {
-        if (encoding.isUnicode()) continue;
         const std::string name = encode(encoding.name, Encoding::utf8);
         for (int byte = 0; byte < 256; ++byte) {
             if (std::string_view("\n\r&<>").find(static_cast<char>(byte)) != std::string_view::npos) continue;

@@ -133,6 +133,35 @@ TEST(Parser, DecodesEachEncoding) {
     for (const auto& [bytes, text] : cases) EXPECT_EQ(utf8(textOf(*parse(bytes))), text);
 }
 
+// As the C library's Shift_JIS does.
+class YenForBackslash final : public CodePages {
+public:
+    bool supports(const Encoding&) const override { return true; }
+    String decode(const Encoding&, std::string_view bytes) const override {
+        String text;
+        for (const char byte : bytes) text += byte == '\\' ? u'\xA5' : char16_t(byte);
+        return text;
+    }
+    bool canEncode(const Encoding&, char32_t) const override { return true; }
+    std::string encode(const Encoding&, StringView text) const override {
+        std::string bytes;
+        for (const char16_t c : text) bytes += c == u'\xA5' ? '\\' : static_cast<char>(c);
+        return bytes;
+    }
+};
+
+TEST(Parser, TakesOnlyCodePagesThatAreAsciiCompatible) {
+    newDocument();
+    const YenForBackslash yenForBackslash;
+    try {
+        useCodePages(yenForBackslash);
+        ADD_FAILURE() << "taken";
+    } catch (const Error& error) {
+        EXPECT_EQ(utf8(error.reason()), "The encoding 'US-ASCII' is not ASCII-compatible.");
+    }
+    EXPECT_EQ(utf8(textOf(*parse("<?xml version='1.0' encoding='US-ASCII'?><a>\\</a>"))), "\\");
+}
+
 TEST(Parser, ReadsEachByteOfACodePageAsItselfOrRefusesIt) {
     EXPECT_EQ(misreadBytes([](const std::string& bytes) {
                   const NodeRef holder = newDocument();

@@ -204,7 +204,7 @@ TEST(Dom, LoadsAndSavesFilesStreamsAndOtherDocuments) {
     EXPECT_EQ(directory.read(L"out.xml"), bytes);
 }
 
-// Any code page of the platform, by a name or an alias. What the encoding cannot hold is written as a
+// A code page of the table, by a name or an alias. What the encoding cannot hold is written as a
 // reference, in text and attribute values alike.
 TEST(Dom, ReadsAndWritesTheCodePagesOfThePlatform) {
     struct Case {
