@@ -40,6 +40,9 @@ private:
     StringView text_;
 };
 
+// Hands the core Windows' own conversions of its code pages, once.
+void useWindowsCodePages();
+
 // Makes the reason the thread's error description and returns E_FAIL.
 HRESULT report(const Error& error);
 

@@ -1,5 +1,6 @@
 #include "platform/com/server.h"
 
+#include "platform/xmldom/boundary.h"
 #include "platform/xmldom/node_face.h"
 
 // Declared here because the generated header would bring a second declaration of the DOM interfaces.
@@ -9,6 +10,8 @@ namespace {
 
 com::Ptr<IUnknown> createDocument(IUnknown* outer) {
     com::require(!outer, CLASS_E_NOAGGREGATION);
+    // Before the first document reads or writes anything.
+    xmldom::useWindowsCodePages();
     return xmldom::faceOf(xmldom::Document::create());
 }
 

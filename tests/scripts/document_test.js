@@ -68,6 +68,13 @@ modelTest("a site in a code page of Windows is read and saved in it", function (
     }
 });
 
+modelTest("a byte that the code page does not define is refused on its line", function (model, host) {
+    var site = model.docManager.getNewDocument();
+    equal(site.load(writeFile("ascii.xml", "<?xml version='1.0' encoding='US-ASCII'?>\r\n<site>caf\u00E9</site>")), 0);
+    equal(site.Object.parseError.line, 2);
+    equal(site.Object.parseError.reason, "An invalid character was found.");
+});
+
 modelTest("a handler frees the file and has the save tried again", function (model, host) {
     var holder = loadDocument(model, "held.xml", twoLanguages);
     var site = model.docManager.getNewDocument();

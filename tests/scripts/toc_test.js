@@ -149,3 +149,53 @@ modelTest("a block that a request throws away or clearTocs drops is no longer fo
     equal(site.nodeFromID(dropped), null);
     equal(site.nodeFromID(site.getSite("en").firstChild.getAttribute("qor:id")).getAttribute("title"), "b");
 });
+
+// Pages nested in the home of a site, each the only child of the one before.
+modelTest("a site as deep as DOM calls make it saves and loads again, and a deeper one answers or fails",
+    function (model, host) {
+        var own = loadRootSubsite(model, host, "");
+        var page = own.getSite("en");
+        for (var level = 0; level < 300; level++) {
+            page = page.appendChild(own.createNode("page", "urn:t"));
+            page.setAttribute("title", "p" + level);
+        }
+        var innermost = own.getElementGID(page);
+        own.modified = 1;
+        equal(own.save(), 1);
+        var again = model.docManager.getNewDocument();
+        equal(again.load(own.path), 1);
+        equal(again.nodeFromGID(innermost, true).getAttribute("title"), "p299");
+        equal(again.getNewLocalToc("map", "en").selectNodes(".//qor:tocBlock").length, 300);
+        equal(again.getToc("map", "en").selectNodes(".//qor:tocBlock").length, 300);
+
+        var depth = 10000, text = [];
+        for (level = 0; level < depth; level++) text.push("<page title='p" + level + "'>");
+        for (level = 0; level < depth; level++) text.push("</page>");
+        var deep = loadDocument(model, "deep.xml", "<site xmlns='urn:t'" + standardPrefixes() + ">" +
+            "<qor:meta subsiteGID='0001'/><home xml:lang='en'>" + text.join("") + "</home></site>");
+        deep.subsitesDescriptor = descriptorOf({});
+        var calls = [
+            function () { return deep.getToc("map", "en"); },
+            function () { return deep.getToc("map", "en", true); },
+            function () { return deep.getNewLocalToc("map", "en"); },
+            function () { return deep.getNewGlobalToc("map", "en"); },
+            function () { return deep.getPivotInFilteredToc("map", "en", "print", deep.getSite("en")); },
+            function () { return deep.getSubsitesTree("en"); },
+            function () { return deep.getGlobalLangs(); },
+            function () { return deep.isHidden(deep.Object.selectSingleNode("//t:page[@title='p9999']")); }
+        ];
+        for (var i = 0; i < calls.length; i++) {
+            try {
+                calls[i]();
+            } catch (error) {
+                equal(error.number < 0, true);
+            }
+        }
+        deep.modified = 1;
+        equal(deep.save(), 1);
+        var saved = model.docManager.getNewDocument();
+        equal(saved.load(deep.path), 1);
+        equal(saved.Object.selectSingleNode("//t:page[@title='p9999']") !== null, true);
+        own.reload();
+        deep.reload();
+    });

@@ -17,11 +17,18 @@ constexpr char16_t undecodable = 0xFFFF;
 struct CharacterSet {
     StringView names;
     unsigned codePage;
+
+    Encoding encoding() const { return {codePage, names.substr(0, names.find(u' '))}; }
 };
 
+// The core's own.
+constexpr CharacterSet unicodeSets[] = {{u"UTF-8 csUTF8", Encoding::utf8.codePage},
+                                        {u"UTF-16 csUTF16", Encoding::utf16.codePage}};
+
+// The platform's, where it has them. Every row is ASCII-compatible: the declaration is read before its
+// encoding is known, and the writer writes markup and ASCII text as they are, so each of those characters
+// must be the one byte of its ASCII value. useCodePages() checks it.
 constexpr CharacterSet characterSets[] = {
-    {u"UTF-8 csUTF8", 65001},
-    {u"UTF-16 csUTF16", 1200},
     {u"US-ASCII iso-ir-6 ANSI_X3.4-1968 ANSI_X3.4-1986 ISO646-US us IBM367 cp367 csASCII", 20127},
     {u"ISO-8859-1 iso-ir-100 ISO_8859-1 latin1 l1 IBM819 CP819 csISOLatin1", 28591},
     {u"ISO-8859-2 iso-ir-101 ISO_8859-2 latin2 l2 csISOLatin2", 28592},
@@ -68,6 +75,9 @@ constexpr CharacterSet characterSets[] = {
     {u"IBM869 cp869 cp-gr csIBM869", 869},
     {u"macintosh mac csMacintosh", 10000},
 };
+static_assert(std::ranges::none_of(characterSets, [](const CharacterSet& set) {
+    return Encoding{set.codePage, {}}.isUnicode();
+}));
 
 const CodePages* platformCodePages = nullptr;
 
@@ -167,15 +177,35 @@ std::string encodeUtf16(StringView text) {
 
 }  // namespace
 
-void useCodePages(const CodePages& codePages) { platformCodePages = &codePages; }
+void useCodePages(const CodePages& codePages) {
+    std::string ascii = "\t\n\r";
+    for (char c = ' '; c < 0x7F; ++c) ascii += c;
+    const String text = decodeLatin1(ascii);
+    for (const CharacterSet& set : characterSets) {
+        const Encoding encoding = set.encoding();
+        if (!codePages.supports(encoding)) continue;
+        if (codePages.decode(encoding, ascii) != text || codePages.encode(encoding, text) != ascii) {
+            throw Error(u"The encoding " + quoted(encoding.name) + u" is not ASCII-compatible.");
+        }
+    }
+    platformCodePages = &codePages;
+}
+
+std::vector<Encoding> tabledEncodings() {
+    std::vector<Encoding> encodings;
+    for (const CharacterSet& set : characterSets) encodings.push_back(set.encoding());
+    return encodings;
+}
 
 Encoding encodingNamed(StringView name) {
     if (name.empty()) return Encoding::utf8;
-    const auto found = std::ranges::find_if(
-        characterSets, [&](const CharacterSet& set) { return isNamed(set.names, name); });
-    if (found != std::end(characterSets)) {
-        const Encoding encoding{found->codePage, found->names.substr(0, found->names.find(u' '))};
-        if (encoding.isUnicode() || (platformCodePages && platform().supports(encoding))) return encoding;
+    const auto named = [&](const CharacterSet& set) { return isNamed(set.names, name); };
+    if (const auto found = std::ranges::find_if(unicodeSets, named); found != std::end(unicodeSets)) {
+        return found->encoding();
+    }
+    const auto found = std::ranges::find_if(characterSets, named);
+    if (found != std::end(characterSets) && platformCodePages && platform().supports(found->encoding())) {
+        return found->encoding();
     }
     throw Error(u"The encoding " + quoted(name) + u" is not supported.");
 }

@@ -2,13 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xmldom/core/characters.h"
 
 namespace xmldom {
 
 // An encoding by the number of its Windows code page, with its name in the registry of character sets. The
-// core converts UTF-8 and UTF-16 itself and leaves every other code page to the platform.
+// core converts UTF-8 and UTF-16 itself and leaves the code pages of its table to the platform, which may
+// lack some of them.
 struct Encoding {
     unsigned codePage;
     StringView name;
@@ -16,8 +18,8 @@ struct Encoding {
     static const Encoding utf8;
     static const Encoding utf16;
 
-    bool operator==(const Encoding& other) const { return codePage == other.codePage; }
-    bool isUnicode() const { return *this == utf8 || *this == utf16; }
+    constexpr bool operator==(const Encoding& other) const { return codePage == other.codePage; }
+    constexpr bool isUnicode() const { return *this == utf8 || *this == utf16; }
 };
 inline constexpr Encoding Encoding::utf8{65001, u"UTF-8"};
 inline constexpr Encoding Encoding::utf16{1200, u"UTF-16"};
@@ -37,9 +39,13 @@ protected:
     ~CodePages() = default;
 };
 
-// Whoever hosts the core hands it the platform's conversions once, before reading or writing any document.
-// Without them, UTF-8 and UTF-16 are the only encodings.
+// Whoever hosts the core hands it the platform's conversions, by a call before reading or writing any
+// document. Throws Error when a code page of the table that the platform has is not ASCII-compatible. Without
+// them, UTF-8 and UTF-16 are the only encodings.
 void useCodePages(const CodePages& codePages);
+
+// Every code page of the table, by its first name, whether the platform has it or not.
+std::vector<Encoding> tabledEncodings();
 
 // UTF-8 for an empty name. Names and aliases compare without regard to case. Throws Error for an encoding
 // that is not supported.

@@ -1,6 +1,8 @@
 #include "platform/xmldom/core/parser.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "platform/xmldom/core/declaration.h"
 #include "platform/xmldom/core/editing.h"
@@ -24,7 +26,7 @@ public:
             XmlDeclaration::read(in.nested(*data));
             document_.add(names_.get(NodeType::instruction, u"xml"), trimEnd(*data));
         }
-        const Place top{document_, 0, document_.settings.preserveWhiteSpace};
+        const Place top{document_, document_.settings.preserveWhiteSpace};
         readMiscellany(in, top);
         if (in.at(u"<!DOCTYPE")) readDocumentType(in);
         readMiscellany(in, top);
@@ -41,7 +43,6 @@ private:
     // Where new nodes go.
     struct Place {
         Node& parent;
-        int depth;
         bool preservesSpace;
     };
 
@@ -70,22 +71,32 @@ private:
     }
 
     void readElement(Scanner& in, const Place& place) {
-        if (place.depth == maxElementDepth) in.fail(u"The elements are nested too deeply.");
+        if (const auto inside = startElement(in, place)) {
+            readContent(in, *inside);
+            endElement(in, *inside);
+        }
+    }
+
+    // Where the element's content goes, or nothing for an empty element.
+    std::optional<Place> startElement(Scanner& in, const Place& place) {
         tag_.read(in, dtd_);
         scope_.enterElement();
         bindPrefixes(in);
         Node& element = add(place, resolve(in, NodeType::element, tag_.name()));
         addAttributes(in, element);
-        if (!in.skip(u"/>")) {
-            in.expect(u">");
-            const Place inside{element, place.depth + 1,
-                               document_.settings.preserveWhiteSpace ||
-                                   asksToPreserveSpace(element).value_or(place.preservesSpace)};
-            readContent(in, inside);
-            flushText(inside);
-            element.setEndsWithSpace(std::exchange(droppedSpace_, false));
-            readEndTag(in, element.name().qualified);
+        if (in.skip(u"/>")) {
+            scope_.leaveElement();
+            return std::nullopt;
         }
+        in.expect(u">");
+        return Place{element, document_.settings.preserveWhiteSpace ||
+                                  asksToPreserveSpace(element).value_or(place.preservesSpace)};
+    }
+
+    void endElement(Scanner& in, const Place& inside) {
+        flushText(inside);
+        inside.parent.setEndsWithSpace(std::exchange(droppedSpace_, false));
+        readEndTag(in, inside.parent.name().qualified);
         scope_.leaveElement();
     }
 
@@ -132,27 +143,36 @@ private:
         }
     }
 
-    // Reads up to an end tag or the end of the input.
+    // Reads up to the end tag of `place`, or the end of the input. The elements that begin here end here, and
+    // are kept on a stack of their own, since a document can be as deep as the tree it was written from.
     void readContent(Scanner& in, const Place& place) {
-        while (!in.atEnd() && !in.at(u"</")) {
-            if (in.peek() == u'<') {
-                flushText(place);
-                readMarkup(in, place);
+        std::vector<Place> open{place};
+        for (;;) {
+            const Place& current = open.back();
+            if (in.atEnd() || in.at(u"</")) {
+                if (open.size() == 1) return;
+                endElement(in, current);
+                open.pop_back();
+            } else if (in.peek() == u'<') {
+                flushText(current);
+                if (auto inside = readMarkup(in, current)) open.push_back(*inside);
             } else if (in.skip(u"&")) {
-                readReference(in, place);
+                readReference(in, current);
             } else {
                 readCharacters(in);
             }
         }
     }
 
-    void readMarkup(Scanner& in, const Place& place) {
+    // The place inside an element that it starts.
+    std::optional<Place> readMarkup(Scanner& in, const Place& place) {
         if (in.skip(u"<![CDATA[")) {
             add(place, names_.anonymous(NodeType::cdata), in.until(u"]]>"));
         } else if (!readCommentOrInstruction(in, place)) {
             in.take(1);
-            readElement(in, place);
+            return startElement(in, place);
         }
+        return std::nullopt;
     }
 
     void readReference(Scanner& in, const Place& place) {

@@ -6,8 +6,6 @@
 
 namespace xmldom {
 
-inline constexpr int maxElementDepth = 256;
-
 // Both replace the content of the document and leave their report in its `lastLoad`. When the input is
 // ill-formed they return false and the document is empty.
 bool loadText(Document& document, String text);

@@ -9,6 +9,7 @@
 #include "platform/xmldom/core/parser.h"
 #include "platform/xmldom/core/writer.h"
 #include "platform/xmldom/core/xpath.h"
+#include "tests/platform/xmldom/iconv_code_pages.h"
 
 namespace xmldom {
 
@@ -21,6 +22,7 @@ inline std::string repeated(std::string_view text, int count) {
 }
 
 inline NodeRef newDocument(bool preserveWhiteSpace = true) {
+    useIconvCodePages();
     NodeRef document = Document::create();
     document->document().settings.preserveWhiteSpace = preserveWhiteSpace;
     return document;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/xmldom/core/encoding.h"
+#include "tests/platform/xmldom/iconv_code_pages.h"
 
 namespace xmldom {
 namespace {
@@ -48,7 +49,15 @@ private:
 
 constexpr const char* utf16 = "UTF-16LE";
 
-std::string nameOf(const Encoding& encoding) { return {encoding.name.begin(), encoding.name.end()}; }
+// The Windows code page by its number where the C library knows it, since a name can stand for another table
+// there: its Shift_JIS reads 0x5C as the yen sign, and code page 932 as the backslash.
+std::string nameOf(const Encoding& encoding) {
+    const std::string number = "CP" + std::to_string(encoding.codePage);
+    const iconv_t known = iconv_open(utf16, number.c_str());
+    if (known == reinterpret_cast<iconv_t>(-1)) return {encoding.name.begin(), encoding.name.end()};
+    iconv_close(known);
+    return number;
+}
 
 std::string_view bytesOf(StringView text) {
     return {reinterpret_cast<const char*>(text.data()), 2 * text.size()};
@@ -92,8 +101,11 @@ public:
     }
 };
 
-const IconvCodePages iconvCodePages;
-[[maybe_unused]] const bool installed = (useCodePages(iconvCodePages), true);
-
 }  // namespace
+
+void useIconvCodePages() {
+    static const IconvCodePages iconvCodePages;
+    [[maybe_unused]] static const bool used = (useCodePages(iconvCodePages), true);
+}
+
 }  // namespace xmldom

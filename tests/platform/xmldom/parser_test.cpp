@@ -1,3 +1,4 @@
+#include "tests/platform/xmldom/code_page_bytes.h"
 #include "tests/platform/xmldom/core_support.h"
 
 namespace xmldom {
@@ -81,9 +82,25 @@ TEST(Parser, ReportsTheLineOfAFault) {
     EXPECT_EQ(reportFor("<a>\n\n\n\xFF</a>").line, 4u);
 }
 
-TEST(Parser, BoundsNestingAndExpansion) {
-    EXPECT_FALSE(isRefused(repeated("<a>", 256) + repeated("</a>", 256)));
-    EXPECT_TRUE(isRefused(repeated("<a>", 257) + repeated("</a>", 257)));
+// Any depth that a tree built by hand can have, which the writer writes, with no stack for it.
+TEST(Parser, ReadsAnyDepth) {
+    constexpr int depth = 200'000;
+    const std::string inner = "<b xmlns='urn:b'>&e;</b>";
+    const std::string deep =
+        "<!DOCTYPE a [<!ENTITY e '<c>x</c>'>]>" + repeated("<a>", depth) + inner + repeated("</a>", depth);
+    const NodeRef root = parse(deep);
+    EXPECT_EQ(xml(*root),
+              repeated("<a>", depth) + "<b xmlns=\"urn:b\"><c>x</c></b>" + repeated("</a>", depth));
+    const Node* innermost = root.get();
+    while (innermost->firstChild()->is(NodeType::element)) innermost = innermost->firstChild();
+    EXPECT_EQ(expandedNames(*innermost), "{urn:b}c");
+
+    EXPECT_EQ(utf8(reportFor(repeated("<a>", depth) + "<b>" + repeated("</a>", depth)).reason),
+              "End tag 'a' does not match the start tag 'b'.");
+    EXPECT_EQ(utf8(reportFor(repeated("<a>\n", depth)).reason), "The tag 'a' was not closed.");
+}
+
+TEST(Parser, BoundsExpansion) {
     EXPECT_TRUE(isRefused("<!DOCTYPE a [<!ELEMENT a " + repeated("(", 100'000)));
 
     std::string bomb = "<!DOCTYPE a [<!ENTITY a ''>";
@@ -114,6 +131,46 @@ TEST(Parser, DecodesEachEncoding) {
         {"<?xml version='1.0' encoding='Windows-1252'?><a>\xE9\x80\x9F</a>", "é€Ÿ"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(utf8(textOf(*parse(bytes))), text);
+}
+
+// As the C library's Shift_JIS does.
+class YenForBackslash final : public CodePages {
+public:
+    bool supports(const Encoding&) const override { return true; }
+    String decode(const Encoding&, std::string_view bytes) const override {
+        String text;
+        for (const char byte : bytes) text += byte == '\\' ? u'\xA5' : char16_t(byte);
+        return text;
+    }
+    bool canEncode(const Encoding&, char32_t) const override { return true; }
+    std::string encode(const Encoding&, StringView text) const override {
+        std::string bytes;
+        for (const char16_t c : text) bytes += c == u'\xA5' ? '\\' : static_cast<char>(c);
+        return bytes;
+    }
+};
+
+TEST(Parser, TakesOnlyCodePagesThatAreAsciiCompatible) {
+    newDocument();
+    const YenForBackslash yenForBackslash;
+    try {
+        useCodePages(yenForBackslash);
+        ADD_FAILURE() << "taken";
+    } catch (const Error& error) {
+        EXPECT_EQ(utf8(error.reason()), "The encoding 'US-ASCII' is not ASCII-compatible.");
+    }
+    EXPECT_EQ(utf8(textOf(*parse("<?xml version='1.0' encoding='US-ASCII'?><a>\\</a>"))), "\\");
+}
+
+TEST(Parser, ReadsEachByteOfACodePageAsItselfOrRefusesIt) {
+    EXPECT_EQ(misreadBytes([](const std::string& bytes) {
+                  const NodeRef holder = newDocument();
+                  Document& document = holder->document();
+                  if (loadBytes(document, bytes)) return RoundTrip{.saved = toBytes(document)};
+                  return RoundTrip{.line = document.lastLoad.line,
+                                   .unsupported = document.lastLoad.reason.ends_with(u"is not supported.")};
+              }),
+              "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <shlwapi.h>
 
+#include "tests/platform/xmldom/code_page_bytes.h"
 #include "tests/support/temp_directory.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST(Dom, LoadsAndSavesFilesStreamsAndOtherDocuments) {
     EXPECT_EQ(directory.read(L"out.xml"), bytes);
 }
 
-// Any code page of the platform, by a name or an alias. What the encoding cannot hold is written as a
+// A code page of the table, by a name or an alias. What the encoding cannot hold is written as a
 // reference, in text and attribute values alike.
 TEST(Dom, ReadsAndWritesTheCodePagesOfThePlatform) {
     struct Case {
@@ -238,6 +239,41 @@ TEST(Dom, ReadsAndWritesTheCodePagesOfThePlatform) {
         EXPECT_EQ(directory.read(L"out.xml"),
                   declaration + "<a x=\"" + written + "\">" + written + "</a>\r\n");
     }
+}
+
+Ptr<IStream> streamOf(std::string_view bytes) {
+    return Ptr<IStream>::attach(
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+}
+
+std::string bytesOf(const Ptr<IStream>& stream) {
+    ULARGE_INTEGER size{};
+    com::check(IStream_Size(stream.get(), &size));
+    std::string bytes(size.QuadPart, '\0');
+    com::check(IStream_Reset(stream.get()));
+    com::check(IStream_Read(stream.get(), bytes.data(), static_cast<ULONG>(bytes.size())));
+    return bytes;
+}
+
+// No near match passes for a byte that the code page does not define.
+TEST(Dom, ReadsEachByteOfACodePageAsItselfOrRefusesIt) {
+    const auto dom = newDom();
+    call(dom, &IXMLDOMDocument::put_preserveWhiteSpace, VARIANT_TRUE);
+    EXPECT_EQ(xmldom::misreadBytes([&](const std::string& bytes) {
+                  xmldom::RoundTrip trip;
+                  if (get(dom, &IXMLDOMDocument::load, streamOf(bytes))) {
+                      const auto saved = streamOf("");
+                      call(dom, &IXMLDOMDocument::save, saved);
+                      trip.saved = bytesOf(saved);
+                  } else {
+                      const auto error = get(dom, &IXMLDOMDocument::get_parseError);
+                      trip.line = get(error, &IXMLDOMParseError::get_line);
+                      trip.unsupported =
+                          get(error, &IXMLDOMParseError::get_reason).str().ends_with(L"is not supported.");
+                  }
+                  return trip;
+              }),
+              "");
 }
 
 TEST(Dom, RefusesWhatThePlatformCannotDecode) {
