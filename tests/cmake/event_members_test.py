@@ -44,10 +44,12 @@ class EventMembersTest(unittest.TestCase):
             "an out parameter": ("dispinterface _ICEvents { properties: methods: [id(1)] void onC([out] long* n); };",
                                  "_ICEvents.onC: a parameter is not of the form"),
             "the interface twice": (f"{A_EVENTS} {A_EVENTS}", "the dispinterface _IAEvents is declared twice"),
-            "a member twice": ("dispinterface _ICEvents { properties: methods: [id(1)] void onC(); [id(2)] void onC(); };",
-                               "_ICEvents: the member onC is declared twice"),
-            "a DISPID twice": ("dispinterface _ICEvents { properties: methods: [id(1)] void onC(); [id(1)] void onD(); };",
-                               "_ICEvents: the DISPID 1 is declared twice"),
+            "a member twice": (
+                "dispinterface _ICEvents { properties: methods: [id(1)] void onC(); [id(2)] void onC(); };",
+                "_ICEvents: the member onC is declared twice"),
+            "a DISPID twice": (
+                "dispinterface _ICEvents { properties: methods: [id(1)] void onC(); [id(1)] void onD(); };",
+                "_ICEvents: the DISPID 1 is declared twice"),
             "one struct for two": (f"{A_EVENTS} {A_EVENTS.replace('_IAEvents', 'IAEvents')}",
                                    "_IAEvents and IAEvents would both be described as AEvents"),
         }
