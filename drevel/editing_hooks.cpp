@@ -23,9 +23,10 @@ void EditingHooks::attachEditing(const EditDocument& document, IHTMLEditDesigner
 
 HRESULT EditingHooks::detachEditing(IHTMLEditDesigner* editor) noexcept {
     EditingHooks hooks = std::exchange(*this, {});
-    if (hooks.editServices_) hooks.editServices_->RemoveDesigner(editor);
+    const HRESULT removed = hooks.editServices_ ? hooks.editServices_->RemoveDesigner(editor) : S_OK;
     if (hooks.markupContainer_) hooks.markupContainer_->UnRegisterForDirtyRange(hooks.dirtyRangeCookie_);
-    return hooks.windowSink_.end();
+    const HRESULT ended = hooks.windowSink_.end();
+    return FAILED(removed) ? removed : ended;
 }
 
 }  // namespace drevel

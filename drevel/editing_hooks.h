@@ -11,8 +11,8 @@ class EditingHooks {
 public:
     // The editor is both designer and change sink. Hooks that are still in place are taken off first.
     void attachEditing(const EditDocument& document, IHTMLEditDesigner* editor);
-    // Takes all hooks off, whatever fails, and answers what ending the window connection did:
-    // CONNECT_E_NOCONNECTION when there was none.
+    // Takes all hooks off, whatever fails. Answers the designer's failure to leave, else what ending the
+    // window connection did: CONNECT_E_NOCONNECTION when there was none.
     HRESULT detachEditing(IHTMLEditDesigner* editor) noexcept;
 
 private:

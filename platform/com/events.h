@@ -11,11 +11,29 @@
 
 namespace com {
 
+// The members of an outgoing interface of ours. Each type library's generated <library>_events.h specialises
+// it for the interfaces of its IDL, and nothing else may: only there are EventMembers made.
+template <class EventInterface>
+struct EventMembers;
+
+// The platform's own outgoing interfaces, which none of our type libraries describes, are fired by the DISPID
+// constants of the platform's headers. Their sources say so for each.
+template <class EventInterface>
+inline constexpr bool firedByDispid = false;
+
 // A member of an outgoing interface: its DISPID, and the types of its parameters as the IDL declares them.
-// A type library's header leaves the members out, so <library>_events.h describes each one.
 template <class Interface, class... Parameters>
-struct EventMember {
-    DISPID id;
+class EventMember {
+public:
+    constexpr DISPID id() const noexcept { return id_; }
+
+private:
+    template <class>
+    friend struct EventMembers;
+
+    constexpr explicit EventMember(DISPID id) noexcept : id_(id) {}
+
+    DISPID id_;
 };
 
 // How an event passes a parameter of each type that the IDL gives one, and how a sink reads it back.
@@ -51,18 +69,26 @@ public:
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** out) override;
     STDMETHODIMP FindConnectionPoint(REFIID events, IConnectionPoint** out) override;
 
-    // Calls the sinks in connection order and ignores their results. A sink connected during the firing is
-    // not called, nor is one disconnected before its turn.
-    template <class Interface, class... Parameters>
-    void fire(const EventMember<Interface, Parameters...>& member, EventArgument<Parameters>... arguments) {
-        if (point_.sinks.empty()) return;
-        auto packed = packArguments(arguments...);
-        firePacked(member.id, packed);
+    // Only a member of the interface that the source was made for: a DISPID means something else in another.
+    template <class EventInterface, class... Parameters>
+    void fire(const EventMember<EventInterface, Parameters...>& member,
+              EventArgument<Parameters>... arguments) {
+        require(iid<EventInterface>() == point_.events, E_UNEXPECTED);
+        fireId(member.id(), arguments...);
     }
 
 protected:
     explicit EventSource(const IID& events) : point_(*this, events) {}
     ~EventSource() = default;
+
+    // Calls the sinks in connection order and ignores their results. A sink connected during the firing is
+    // not called, nor is one disconnected before its turn.
+    template <class... Arguments>
+    void fireId(DISPID event, const Arguments&... arguments) {
+        if (point_.sinks.empty()) return;
+        auto packed = packArguments(arguments...);
+        firePacked(event, packed);
+    }
 
 private:
     // Has an identity of its own, and counts its references on the source.
@@ -93,12 +119,17 @@ private:
 template <class EventInterface>
 class Events : public EventSource {
 public:
-    // Only the members of the class's own interface.
+    // Only the members of the class's own interface, with exactly their arguments.
     template <class... Parameters>
     void fire(const EventMember<EventInterface, Parameters...>& member,
               EventArgument<Parameters>... arguments) {
-        EventSource::fire(member, arguments...);
+        fireId(member.id(), arguments...);
     }
+
+    // The platform's own interfaces, by the DISPIDs of its headers.
+    template <class... Arguments>
+    requires firedByDispid<EventInterface>
+    void fire(DISPID event, const Arguments&... arguments) { fireId(event, arguments...); }
 
 protected:
     Events() : EventSource(iid<EventInterface>()) {}
@@ -113,11 +144,22 @@ public:
     // By position in the event's declaration.
     Variant argument(UINT index) const;
 
+private:
+    DISPID id_;
+    const DISPPARAMS& parameters_;
+};
+
+// One call of a sink of the interface.
+template <class EventInterface>
+class EventOf : public Event {
+public:
+    explicit EventOf(const Event& event) : Event(event) {}
+
     // When this is a call of the member, calls the handler with the arguments as the member declares them, or
     // with none.
-    template <class Interface, class... Parameters, class Handler>
-    void on(const EventMember<Interface, Parameters...>& member, Handler&& handler) const {
-        if (id_ != member.id) return;
+    template <class... Parameters, class Handler>
+    void on(const EventMember<EventInterface, Parameters...>& member, Handler&& handler) const {
+        if (id() != member.id()) return;
         if constexpr (std::invocable<Handler>) {
             handler();
         } else {
@@ -127,14 +169,13 @@ public:
             (std::make_integer_sequence<UINT, sizeof...(Parameters)>{});
         }
     }
-
-private:
-    DISPID id_;
-    const DISPPARAMS& parameters_;
 };
 
 // A handler's failure goes back to the source as an HRESULT.
 using EventHandler = std::function<void(const Event&)>;
+
+template <class EventInterface>
+using EventHandlerOf = std::function<void(const EventOf<EventInterface>&)>;
 
 class Sink;
 
@@ -162,14 +203,24 @@ private:
     DWORD cookie_ = 0;
 };
 
+namespace detail {
+template <class EventInterface>
+EventHandler typed(EventHandlerOf<EventInterface> handler) {
+    return [handler = std::move(handler)](const Event& event) { handler(EventOf<EventInterface>(event)); };
+}
+}  // namespace detail
+
 template <class EventInterface, ObjectPointer Source, ObjectPointer Listener>
-[[nodiscard]] Connection listen(const Source& source, const Listener& listener, EventHandler handler) {
-    return {identity(source), iid<EventInterface>(), identity(listener), std::move(handler)};
+[[nodiscard]] Connection listen(const Source& source, const Listener& listener,
+                                EventHandlerOf<EventInterface> handler) {
+    return {identity(source), iid<EventInterface>(), identity(listener),
+            detail::typed<EventInterface>(std::move(handler))};
 }
 
 template <class EventInterface, ObjectPointer Source>
-[[nodiscard]] Connection listen(const Source& source, EventHandler handler) {
-    return {identity(source), iid<EventInterface>(), nullptr, std::move(handler)};
+[[nodiscard]] Connection listen(const Source& source, EventHandlerOf<EventInterface> handler) {
+    return {identity(source), iid<EventInterface>(), nullptr,
+            detail::typed<EventInterface>(std::move(handler))};
 }
 
 }  // namespace com

@@ -29,3 +29,9 @@ inline html::Match matchFor(LONG flags) {
 }
 
 }  // namespace htmlengine
+
+// The engine fires its own events by the DISPIDs that the platform's headers give them.
+template <>
+inline constexpr bool com::firedByDispid<HTMLDocumentEvents2> = true;
+template <>
+inline constexpr bool com::firedByDispid<HTMLWindowEvents2> = true;

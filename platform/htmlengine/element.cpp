@@ -1,6 +1,6 @@
 #include "platform/htmlengine/element.h"
 
-#include <shlwapi.h>
+#include <algorithm>
 
 #include "platform/htmlengine/core/writer.h"
 #include "platform/htmlengine/tag_ids.h"
@@ -9,19 +9,34 @@
 namespace htmlengine {
 namespace {
 
-// As in MSHTML, the platform combines the two, and escapes only spaces.
-com::Bstr resolved(const wchar_t* base, const std::wstring& address) {
-    constexpr DWORD flags = URL_ESCAPE_SPACES_ONLY | URL_BROWSER_MODE;
-    // Room for the whole base and every character escaped; the platform says when that is not enough.
-    std::wstring url(std::wcslen(base) + 3 * address.size() + 1, L'\0');
-    DWORD length = 0;
-    HRESULT result = CoInternetCombineUrl(base, address.c_str(), flags, url.data(), url.size(), &length, 0);
-    if (result == E_POINTER) {
-        url.resize(std::max<std::size_t>(length + 1, 2 * url.size()));
-        result = CoInternetCombineUrl(base, address.c_str(), flags, url.data(), url.size(), &length, 0);
+bool isLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+bool isSchemeCharacter(wchar_t c) {
+    return isLetter(c) || (c >= L'0' && c <= L'9') || c == L'+' || c == L'-' || c == L'.';
+}
+
+// An address that begins with a scheme and a colon stands on its own.
+bool isAbsolute(std::wstring_view address) {
+    const std::size_t colon = address.find(L':');
+    return colon != std::wstring_view::npos && colon > 0 && isLetter(address.front()) &&
+           std::all_of(address.begin(), address.begin() + colon, isSchemeCharacter);
+}
+
+// As in MSHTML, which escapes only spaces. The base has no path, as about:blank: a fragment follows all of
+// it, any other relative address its scheme. Done here because the platform's combination cuts long
+// addresses.
+com::Bstr resolved(std::wstring_view base, std::wstring_view address) {
+    std::wstring url;
+    if (!isAbsolute(address)) url = address.starts_with(L'#') ? base : base.substr(0, base.find(L':') + 1);
+    url.reserve(url.size() + address.size());
+    for (const wchar_t c : address) {
+        if (c == L' ') {
+            url += L"%20";
+        } else {
+            url += c;
+        }
     }
-    com::check(result);
-    return url.c_str();
+    return url;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ public:
     void dispatch(com::Events<Interface>& source, DISPID id, const com::Ptr<EventObject>& event) {
         const com::Finally restore(
             [alive = self(), outer = std::exchange(event_, event)] { alive->event_ = outer; });
-        source.fire(com::EventMember<Interface, IHTMLEventObj*>{id}, event);
+        source.fire(id, com::Ptr<IHTMLEventObj>(event));
     }
 
     STDMETHODIMP get_event(IHTMLEventObj** out) override {

@@ -110,7 +110,7 @@ TEST(Server, CanUnloadAlsoWhenTheDesignerCannotBeRemoved) {
         EditorPage page("text");
         document = page.document();
         EXPECT_OK(document->editServices().RemoveDesigner(com::as<IHTMLEditDesigner>(page.editor).get()));
-        EXPECT_OK(page.element.detach()) << "what ending the window connection answered";
+        EXPECT_HR(page.element.detach(), E_INVALIDARG) << "what removing the designer again answered";
     }
     EXPECT_OK(canUnloadNow(L"Drevel"));
 }

@@ -108,6 +108,22 @@ TEST(Paste, OffersLinksResolvedAgainstTheEditedDocument) {
                            R"(<a href="mailto:me@host">c</a>)");
 }
 
+TEST(Paste, CarriesLongAddressesWhole) {
+    EditorPage page("");
+    std::vector<std::wstring> offered;
+    page.on(L"onPasteLink", [&](const EventObject& event) {
+        offered.emplace_back(property(event, L"href").toString().view());
+    });
+    const std::string longName(70'000, 'b');
+    const std::string percents(3'000, '%');
+    paste(page, asHtml("<a href=" + longName + ">a</a><a href=" + percents + ">b</a>"));
+    ASSERT_EQ(offered.size(), 2U);
+    EXPECT_TRUE(offered[0] == L"about:" + std::wstring(longName.begin(), longName.end()));
+    EXPECT_TRUE(offered[1] == L"about:" + std::wstring(percents.begin(), percents.end()));
+    EXPECT_TRUE(page.html() ==
+                R"(<a href="about:)" + longName + R"(">a</a><a href="about:)" + percents + R"(">b</a>)");
+}
+
 TEST(Paste, StopsWhenAHandlerTakesTheDocumentAway) {
     const ClipboardFormats clipboard = asHtml("a<a href=x>b</a><a href=y>c</a>");
     EditorPage page("[old]");

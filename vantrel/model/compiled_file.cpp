@@ -48,9 +48,10 @@ void CompiledFile::loadFile(const std::wstring& path, IModel* model, LONG* wasRe
     if (!*wasRead) return returnDocument();
 
     model_ = model;
-    documentChanges_ = com::listen<_IQorDocumentEvents>(document_, [this](const com::Event& event) {
-        event.on(QorDocumentEvents::onDocLastModifiedChanged, [this] { announce(FileEvent::outOfDate); });
-    });
+    documentChanges_ =
+        com::listen<_IQorDocumentEvents>(document_, [this](const com::EventOf<_IQorDocumentEvents>& event) {
+            event.on(QorDocumentEvents::onDocLastModifiedChanged, [this] { announce(FileEvent::outOfDate); });
+        });
     compile();
 }
 

@@ -99,11 +99,11 @@ void TableSpecIndex::add(const Definition& definition) {
 
 void DefinitionIndexes::add(const Definition& definition) {
     connections_[com::identity(definition)] = com::listen<_IElementDefinitionEvents>(
-        definition, [this, source = definition.get()](const com::Event& event) { hear(event, source); });
+        definition, [this, source = definition.get()](const DefinitionEvent& event) { hear(event, source); });
     for (LazyIndex* index : all()) index->queue(definition);
 }
 
-void DefinitionIndexes::hear(const com::Event& event, const Definition& definition) {
+void DefinitionIndexes::hear(const DefinitionEvent& event, const Definition& definition) {
     event.on(ElementDefinitionEvents::onBeforeElementDefinitionChange, [&] {
         for (LazyIndex* index : all()) index->queue(definition);
     });

@@ -117,7 +117,9 @@ public:
     TableSpecIndex dbTableSpecs;
 
 private:
-    void hear(const com::Event& event, const Definition& definition);
+    using DefinitionEvent = com::EventOf<_IElementDefinitionEvents>;
+
+    void hear(const DefinitionEvent& event, const Definition& definition);
 
     std::map<IUnknown*, com::Connection> connections_;
 };

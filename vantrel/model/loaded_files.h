@@ -24,8 +24,9 @@ public:
     // A file that cannot be read is reported on the console and dropped.
     void load(const Ptr<File>& file, const Bstr& directory) {
         com::requireStack();
-        files_[file].connection = com::listen<typename std::remove_cvref_t<decltype(events)>::Interface>(
-            file, &owner_, [this, source = file.get()](const com::Event& event) {
+        using Interface = typename std::remove_cvref_t<decltype(events)>::Interface;
+        files_[file].connection = com::listen<Interface>(
+            file, &owner_, [this, source = file.get()](const com::EventOf<Interface>& event) {
                 for (const FileEvent heard :
                      {FileEvent::beforeUncompiled, FileEvent::compiled, FileEvent::outOfDate}) {
                     event.on(events[heard], [&] { hear(heard, source); });

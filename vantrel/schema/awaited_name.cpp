@@ -7,6 +7,8 @@ namespace {
 
 std::uint64_t lastArrival = 0;
 
+using ModelEvent = com::EventOf<_IModelEvents>;
+
 }  // namespace
 
 class AwaitedName::Listener : public std::enable_shared_from_this<Listener> {
@@ -19,7 +21,7 @@ public:
 
     explicit Listener(const Ptr<IModel>& model)
         : model_(model),
-          connection_(com::listen<_IModelEvents>(model, [this](const com::Event& event) { tell(event); })) {
+          connection_(com::listen<_IModelEvents>(model, [this](const ModelEvent& event) { tell(event); })) {
         latest_ = this;
     }
     ~Listener() {
@@ -29,7 +31,7 @@ public:
     std::map<Key, std::function<void()>> waiting;
 
 private:
-    void tell(const com::Event& event) {
+    void tell(const ModelEvent& event) {
         const auto told = [this](Announcement announcement) {
             return [this, announcement](const Bstr& nspace, const Bstr& baseName, const auto&) {
                 tell(announcement, {nspace.str(), baseName.str()});

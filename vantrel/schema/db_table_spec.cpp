@@ -34,8 +34,8 @@ HRESULT DBTableSpec::addElementRef(IElementDefinition* definition) {
         state_->specChosen = false;
         require(definition, E_INVALIDARG);
         // A definition that changes is added again by the model, if it still declares the table.
-        com::Connection connection =
-            com::listen<_IElementDefinitionEvents>(definition, this, [this](const com::Event& event) {
+        com::Connection connection = com::listen<_IElementDefinitionEvents>(
+            definition, this, [this](const com::EventOf<_IElementDefinitionEvents>& event) {
                 const auto changed = [this](const Ptr<IElementDefinition>& which) {
                     onDefinitionChange(which);
                 };

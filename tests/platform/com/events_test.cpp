@@ -18,16 +18,58 @@ TEST(Events, ReachSinksInConnectionOrderWithTheirArguments) {
 TEST(Events, ReachTheHandlerOfTheirMemberAsTheIdlDeclaresThem) {
     const auto source = make<Sample>();
     std::wstring heard;
-    const auto sink = listen<ISampleEvents>(source, [&](const Event& event) {
+    const auto sink = listen<ISampleEvents>(source, [&](const EventOf<ISampleEvents>& event) {
         event.on(SampleEvents::onPing, [&](const Bstr& text, long number) {
             heard += concat(text, L" ", std::to_wstring(number), L";");
         });
-        event.on(EventMember<ISampleEvents>{2}, [&] { heard += L"other;"; });
+        event.on(SampleEvents::onPong, [&] { heard += L"pong;"; });
     });
     source->fire(SampleEvents::onPing, L"text", 7);
-    source->fire(EventMember<ISampleEvents>{2});
-    EXPECT_EQ(heard, L"text 7;other;");
+    source->fire(SampleEvents::onPong);
+    EXPECT_EQ(heard, L"text 7;pong;");
 }
+
+// As the three families of the schema, whose sources share one class.
+struct ChosenAtRunTime : EventSource {
+    ChosenAtRunTime() : EventSource(iid<ISampleEvents>()) {}
+};
+
+class Chosen final : public Object<Chosen, ChosenAtRunTime> {};
+
+TEST(Events, ASourceWhoseInterfaceIsChosenAtRunTimeRefusesTheMembersOfAnother) {
+    const auto source = make<Chosen>();
+    std::vector<DISPID> heard;
+    const auto sink = listen<ISampleEvents>(source, [&](const Event& event) { heard.push_back(event.id()); });
+    source->fire(SampleEvents::onPong);
+    EXPECT_FAILS(source->fire(OtherEvents::onPong), E_UNEXPECTED);
+    EXPECT_EQ(heard, std::vector<DISPID>{2});
+}
+
+template <class Heard, class Member>
+concept Hears = requires(const Heard& event, const Member& member) {
+    event.on(member, [] {});
+};
+
+template <class Source, class Member>
+concept Fires = requires(Source& source, const Member& member) {
+    source.fire(member);
+};
+
+template <class Source>
+concept FiresAnyNumber = requires(Source& source) {
+    source.fire(DISPID{2});
+};
+
+// A DISPID means nothing without its interface: a member of another one neither matches nor fires, and no
+// code but the generated description makes a member.
+static_assert(Hears<EventOf<ISampleEvents>, decltype(SampleEvents::onPong)>);
+static_assert(!Hears<EventOf<ISampleEvents>, decltype(OtherEvents::onPong)>);
+static_assert(!Hears<Event, decltype(SampleEvents::onPong)>);
+static_assert(Fires<Sample, decltype(SampleEvents::onPong)>);
+static_assert(!Fires<Sample, decltype(OtherEvents::onPong)>);
+static_assert(!FiresAnyNumber<Sample>);
+static_assert(!std::is_constructible_v<EventMember<ISampleEvents>, DISPID>);
+static_assert(std::is_copy_constructible_v<EventMember<ISampleEvents>>);
 
 TEST(Events, SurviveConnectDisconnectAndLastReleaseDuringAFiring) {
     Ptr<Sample> source = make<Sample>();

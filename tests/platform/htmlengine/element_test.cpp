@@ -37,5 +37,25 @@ TEST(Anchor, ResolvesItsAddressAgainstTheDocumentsAndReadsItAsWrittenFromTheAttr
     EXPECT_EQ(com::get(unnamed, &IHTMLAnchorElement::get_href), L"");
 }
 
+TEST(Anchor, ResolvesAnAddressOfAnyLengthWhole) {
+    const auto document = Document::create({});
+    const std::wstring longName(70'000, L'b');
+    const std::wstring percents(3'000, L'%');
+    // A long one first: a short one after it must not come back with what was left of it.
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {longName, L"about:" + longName},
+        {percents, L"about:" + percents},
+        {L"http://host/" + longName, L"http://host/" + longName},
+        {L"#" + longName + L" x", L"about:blank#" + longName + L"%20x"},
+    };
+    for (const auto& [written, resolved] : cases) {
+        const auto anchor = com::get(document, &IMarkupServices::CreateElement, TAGID_A, nullptr);
+        com::call(anchor, &IHTMLElement::setAttribute, com::Bstr(L"href"), com::Variant(written), 0);
+        const com::Bstr href = com::get(anchor, &IHTMLAnchorElement::get_href);
+        EXPECT_EQ(href.view().size(), resolved.size()) << written.substr(0, 20);
+        EXPECT_TRUE(href == resolved) << written.substr(0, 20);
+    }
+}
+
 }  // namespace
 }  // namespace htmlengine::test
