@@ -82,7 +82,7 @@ void LocalToc::placeBlock(const Element& element, const Definition& definition, 
     const auto [block, created] = blocks().obtain({gid.str(), element}, [&] {
         Element fresh = source().create(L"qor:tocBlock");
         fresh.setAttribute(L"srcGID", gid);
-        fresh.setAttribute(L"src", requiredAttribute(element, L"qor:id"));
+        fresh.setAttribute(L"src", requiredAttribute(element, xml::qor::id));
         writeDefinition(fresh, definition);
         return fresh;
     });

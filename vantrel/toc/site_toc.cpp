@@ -33,7 +33,7 @@ void SiteToc::refreshSubtreeVisibility(const Element& block, double date) {
 Element SiteToc::createSubsiteBlock(const Element& subsiteCall) const {
     Element block = source().create(L"qor:subsiteTocBlock");
     block.setAttribute(L"subsiteGID", requiredAttribute(subsiteCall, L"subsiteGID"));
-    block.setAttribute(L"src", requiredAttribute(subsiteCall, L"qor:id"));
+    block.setAttribute(L"src", requiredAttribute(subsiteCall, xml::qor::id));
     return block;
 }
 

@@ -80,7 +80,7 @@ Ptr<ITocEntry> tocEntryOf(const Definition& definition, const Bstr& tocName) {
 
 std::optional<double> dateOf(const Element& element, const Definition& definition) {
     if (!definition || !get(definition, &IElementDefinition::get_hasDate)) return std::nullopt;
-    return element.doubleAttribute(L"qor:rdate");
+    return element.doubleAttribute(xml::qor::rdate);
 }
 
 }  // namespace vantrel::toc
