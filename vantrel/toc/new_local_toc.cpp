@@ -11,10 +11,9 @@ void NewLocalToc::refresh() {
     build([&] {
         subsites().requireFlags();
         if (const Element site = source().site(key().lang)) {
-            blocks().detachChildren(root());
+            takeOutChildren(root());
             walkElement(site, root(), pass);
             placeUnvisitedBlocks(site, date);
-            blocks().forgetUnplaced();
         }
         writeLastBuild(root(), date);
         localBuild_ = date;
@@ -60,7 +59,7 @@ void NewLocalToc::walkElement(const Element& element, const Element& parent, Pas
 
     if (block) {
         fillBlock(block, element, role, pass.date);
-        blocks().detachChildren(block);
+        takeOutChildren(block);
     }
     if (role.isCall) return;
     for (const Element& child : element.children()) walkElement(child, block ? block : parent, pass);

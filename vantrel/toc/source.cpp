@@ -37,17 +37,27 @@ Definition Source::definitionOf(const Element& element) const {
 }
 
 Element Source::create(const Bstr& name) const {
-    return get(document(), &IQorDocument::createNode, name, ns::system, true);
+    Element element = get(document(), &IQorDocument::createNode, name, ns::system, true);
+    made_.set(element, true);
+    return element;
 }
 
-void Source::forget(const Element& block) const {
-    if (document_) forgetId_(block);
+void Source::release(const Element& top, const std::function<bool(const Element&)>& keeps) const {
+    const auto releaseUnlessKept = [&](const Element& element) {
+        if (!keeps || !keeps(element)) releaseOne(element);
+    };
+    releaseUnlessKept(top);
+    for (const Element& element : top.select(L".//*")) releaseUnlessKept(element);
 }
 
-void Source::forgetTree(const Element& top) const {
-    if (!document_) return;
-    forgetId_(top);
-    for (const Element& element : top.select(L".//*")) forgetId_(element);
+void Source::releaseAll() const {
+    made_.takeAll([&](const Element& element) {
+        if (document_) forgetId_(element);
+    });
+}
+
+void Source::releaseOne(const Element& element) const {
+    if (made_.erase(element) && document_) forgetId_(element);
 }
 
 Bstr Source::label(const Ptr<ITocEntry>& entry, const Element& element) const {
