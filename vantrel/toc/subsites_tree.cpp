@@ -24,6 +24,9 @@ void SubsitesTree::rebuild(double date) {
     ownCalls_ = 0;
     chain_ = {};
     takeOutChildren(root());
+    // Nothing is to hold the old blocks while the new ones are made.
+    own_ = {};
+    ownLast_ = nullptr;
     addSubsite(subsites().declaredRootGID().value_or(subsites().ownSubsiteGID()).str(), root());
     if (ownCalls_ > 0) own_.endAfter(ownLast_);
 }
