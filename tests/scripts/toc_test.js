@@ -199,3 +199,39 @@ modelTest("a site as deep as DOM calls make it saves and loads again, and a deep
         own.reload();
         deep.reload();
     });
+
+modelTest("ids, GIDs and flags count in the system namespace, whatever prefix a file gives them", function (model, host) {
+    writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
+    model.loadComponents(tempDirectory);
+    host.context.evaluateModelDynValue = function (name, element) { return element.getAttribute(name); };
+    function tocs(document) {
+        return [titlesOf(document.getToc("map", "en")), titlesOf(document.getToc("map", "en", true)),
+            titlesOf(document.getNewLocalToc("map", "en")), titlesOf(document.getNewGlobalToc("map", "en"))].join();
+    }
+    function page(document, index) { return document.getSite("en").childNodes.item(index); }
+
+    // Its own save writes the system attributes of the page under a prefix of the DOM's.
+    var rebound = loadDocument(model, "rebound.xml", "<site xmlns='urn:t'" + standardPrefixes() + ">" +
+        "<home xml:lang='en'><page title='A' xmlns:qor='urn:other'/></home></site>");
+    equal(tocs(rebound), "A,A,A,A");
+    var gid = rebound.getElementGID(page(rebound, 0));
+    equal(rebound.save(), 1);
+    rebound.reload();
+    equal(rebound.getElementGID(page(rebound, 0)), gid);
+    equal(tocs(rebound), "A,A,A,A");
+
+    var renamed = loadDocument(model, "renamed.xml", "<site xmlns='urn:t' xmlns:s='" + namespaces.qor + "'>" +
+        "<s:meta subsiteGID='0001'/><home xml:lang='en'>" +
+        "<page title='B' s:id='00000004' s:gid='00010004'/><page title='C' s:hidden='true' s:medias='print'/>" +
+        "<page title='D' xmlns:qor='urn:other' qor:gid='0001ffff' s:gid='00010005'/></home></site>");
+    equal(tocs(renamed), "B C D,B C D,B C D,B C D");
+    equal(renamed.getElementGID(page(renamed, 0)), "00010004");
+    equal(renamed.nodeFromID("00000004"), page(renamed, 0));
+    equal(renamed.isHidden(page(renamed, 1)), true);
+    equal(renamed.isInMedia(page(renamed, 1), "web"), false);
+    equal(renamed.getElementGID(page(renamed, 2)), "00010005");
+    equal(renamed.nodeFromGID("0001ffff"), null);
+    var blocks = renamed.getNewLocalToc("map", "en").childNodes;
+    equal([blocks.item(0).getAttribute("src"), blocks.item(0).getAttribute("srcGID"),
+        blocks.item(1).getAttribute("hidden"), blocks.item(2).getAttribute("srcGID")].join(), "00000004,00010004,true,00010005");
+});

@@ -33,7 +33,7 @@ xml::Element adoptMeta(const Ptr<IXMLDOMDocument>& dom, const xml::Element& root
 
 void removeRebuildMarks(const xml::Node& dom) {
     for (const xml::Element& marked : dom.select(L"//*[@qor:rebuildToc]")) {
-        marked.removeAttribute(L"qor:rebuildToc");
+        marked.removeAttribute(xml::qor::rebuildToc);
     }
 }
 

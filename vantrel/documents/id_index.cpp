@@ -6,8 +6,8 @@
 namespace vantrel {
 namespace {
 
-constexpr const wchar_t* idName = L"qor:id";
-constexpr const wchar_t* gidName = L"qor:gid";
+constexpr xml::SystemAttribute idName = xml::qor::id;
+constexpr xml::SystemAttribute gidName = xml::qor::gid;
 constexpr std::uint32_t temporaryBit = 0x8000'0000;
 
 // A counter stops on its last value without giving it, so that "used up" can be saved and read again.
@@ -26,10 +26,10 @@ void movePast(Counter& counter, Counter value, Counter last) {
 }
 
 // 0 when the attribute is missing or unreadable.
-std::uint32_t hexAttribute(const xml::Element& element, const Bstr& name) {
-    Variant value;
-    com::check(element.get()->getAttribute(name.get(), &value));
-    return value.vt == VT_BSTR ? parseHex(com::view(value.bstrVal)) : 0;
+template <class Name>
+std::uint32_t hexAttribute(const xml::Element& element, const Name& name) {
+    const std::optional<std::wstring> text = element.optionalAttribute(name);
+    return text ? parseHex(*text) : 0;
 }
 
 }  // namespace
@@ -59,13 +59,12 @@ void IdIndex::storeCounters(const xml::Element& meta) const {
 }
 
 void IdIndex::registerStoredIds(const xml::Element& meta) {
-    const Bstr name = idName;
     const xml::Element root = meta.parentElement();
     const std::vector<xml::Element> elements = xml::Node(dom_).select(L"//*[@qor:id]");
     byId_.reserve(elements.size());
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const xml::Element& element = elements[index];
-        const std::uint32_t id = hexAttribute(element, name);
+        const std::uint32_t id = hexAttribute(element, idName);
         if (id & temporaryBit && element != root && element != meta) {
             // Its descendants come next in the selection, and go with it.
             index += element.select(L".//*[@qor:id]").size();
@@ -73,17 +72,16 @@ void IdIndex::registerStoredIds(const xml::Element& meta) {
         } else if (id != 0 && id <= lastId && byId_.try_emplace(id, element).second) {
             movePast(maxId_, id, lastId);
         } else {
-            element.removeAttribute(name);
+            element.removeAttribute(idName);
         }
     }
 }
 
 void IdIndex::registerStoredGIDs() {
-    const Bstr name = gidName;
     for (const xml::Element& element : xml::Node(dom_).select(L"//*[@qor:gid]")) {
-        const std::uint32_t gid = hexAttribute(element, name);
+        const std::uint32_t gid = hexAttribute(element, gidName);
         if (!byGID_.try_emplace(gid, element).second) {
-            element.removeAttribute(name);
+            element.removeAttribute(gidName);
         } else if (HIWORD(gid) == subsiteGID_) {
             movePast(maxGID_, LOWORD(gid), lastGID);
         }
@@ -94,9 +92,9 @@ std::uint32_t IdIndex::takeId(bool temporary) {
     return temporary ? take(nextTempId_, lastId) | temporaryBit : take(maxId_, lastId);
 }
 
-void IdIndex::label(const xml::Element& element, const Bstr& attribute, std::uint32_t value,
+void IdIndex::label(const xml::Element& element, xml::SystemAttribute attribute, std::uint32_t value,
                     Elements& elements) {
-    setAttributeInNamespace(dom_, element, attribute, ns::system, formatHex8(value));
+    setAttributeInNamespace(dom_, element, attribute.qualifiedName, ns::system, formatHex8(value));
     elements.insert_or_assign(value, element);
 }
 

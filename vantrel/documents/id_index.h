@@ -44,7 +44,8 @@ private:
     void registerStoredIds(const xml::Element& meta);
     void registerStoredGIDs();
     std::uint32_t takeId(bool temporary);
-    void label(const xml::Element& element, const Bstr& attribute, std::uint32_t value, Elements& elements);
+    void label(const xml::Element& element, xml::SystemAttribute attribute, std::uint32_t value,
+               Elements& elements);
 
     Ptr<IXMLDOMDocument> dom_;
     // Entries of temporary ids come and go with the generated trees.

@@ -18,6 +18,16 @@ Variant shortestText(double number) {
     return std::wstring(std::begin(digits), end);
 }
 
+std::optional<std::wstring> stringOf(const Variant& value) {
+    if (value.vt != VT_BSTR) return std::nullopt;
+    return std::wstring(com::view(value.bstrVal));
+}
+
+std::optional<double> doubleOf(const Variant& value) {
+    const std::optional<Variant> number = toNumber(value, VT_R8);
+    return number ? std::optional(number->dblVal) : std::nullopt;
+}
+
 Element firstElementFrom(Node node) {
     for (; node; node = node.nextSibling()) {
         if (Element element = node.toElement()) return element;
@@ -83,15 +93,34 @@ Variant Element::attributeValue(const Bstr& name) const {
     return com::get(get(), &IXMLDOMElement::getAttribute, name);
 }
 
+// setAttribute gives the system's spelling no namespace. Such an attribute counts until a save and a load put
+// it in the namespace; one of another namespace never does.
+Node Element::attributeNode(SystemAttribute name) const {
+    const Ptr<IXMLDOMNamedNodeMap> map = com::get(get(), &IXMLDOMNode::get_attributes);
+    if (Node found = com::get(map, &IXMLDOMNamedNodeMap::getQualifiedItem, name.baseName, ns::system)) {
+        return found;
+    }
+    Node spelled = com::get(map, &IXMLDOMNamedNodeMap::getNamedItem, name.qualifiedName);
+    return spelled && spelled.namespaceURI().empty() ? spelled : nullptr;
+}
+
+Variant Element::attributeValue(SystemAttribute name) const {
+    const Node found = attributeNode(name);
+    return found ? com::get(found.get(), &IXMLDOMNode::get_nodeValue) : Variant::null();
+}
+
 std::optional<std::wstring> Element::optionalAttribute(const Bstr& name) const {
-    const Variant value = attributeValue(name);
-    if (value.vt != VT_BSTR) return std::nullopt;
-    return std::wstring(com::view(value.bstrVal));
+    return stringOf(attributeValue(name));
+}
+std::optional<std::wstring> Element::optionalAttribute(SystemAttribute name) const {
+    return stringOf(attributeValue(name));
 }
 
 std::wstring Element::attribute(const Bstr& name) const { return optionalAttribute(name).value_or(L""); }
+std::wstring Element::attribute(SystemAttribute name) const { return optionalAttribute(name).value_or(L""); }
 bool Element::hasAttribute(const Bstr& name) const { return attributeValue(name).vt == VT_BSTR; }
 bool Element::isTrue(const Bstr& name) const { return optionalAttribute(name) == trueString; }
+bool Element::isTrue(SystemAttribute name) const { return optionalAttribute(name) == trueString; }
 bool Element::isFalse(const Bstr& name) const { return optionalAttribute(name) == falseString; }
 
 std::optional<long> Element::longAttribute(const Bstr& name) const {
@@ -100,8 +129,10 @@ std::optional<long> Element::longAttribute(const Bstr& name) const {
 }
 
 std::optional<double> Element::doubleAttribute(const Bstr& name) const {
-    const std::optional<Variant> number = toNumber(attributeValue(name), VT_R8);
-    return number ? std::optional(number->dblVal) : std::nullopt;
+    return doubleOf(attributeValue(name));
+}
+std::optional<double> Element::doubleAttribute(SystemAttribute name) const {
+    return doubleOf(attributeValue(name));
 }
 
 std::vector<Node> Element::attributes() const {
@@ -116,6 +147,12 @@ void Element::setAttribute(const Bstr& name, const Variant& value) const {
 }
 
 void Element::removeAttribute(const Bstr& name) const { call(get(), &IXMLDOMElement::removeAttribute, name); }
+
+void Element::removeAttribute(SystemAttribute name) const {
+    if (const Node found = attributeNode(name)) {
+        com::get(get(), &IXMLDOMElement::removeAttributeNode, as<IXMLDOMAttribute>(found.get()));
+    }
+}
 
 Element Element::clone(bool deep) const {
     return as<IXMLDOMElement>(com::get(get(), &IXMLDOMNode::cloneNode, deep));

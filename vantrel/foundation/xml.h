@@ -24,6 +24,22 @@ struct Name {
     auto operator<=>(const Name&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
+// An attribute that the system keeps on site elements. It is read in the system namespace, whatever prefix a
+// file gives it, and written under the system prefix.
+struct SystemAttribute {
+    const wchar_t* baseName;
+    const wchar_t* qualifiedName;
+};
+
+namespace qor {
+inline constexpr SystemAttribute id{L"id", L"qor:id"};
+inline constexpr SystemAttribute gid{L"gid", L"qor:gid"};
+inline constexpr SystemAttribute hidden{L"hidden", L"qor:hidden"};
+inline constexpr SystemAttribute medias{L"medias", L"qor:medias"};
+inline constexpr SystemAttribute rdate{L"rdate", L"qor:rdate"};
+inline constexpr SystemAttribute rebuildToc{L"rebuildToc", L"qor:rebuildToc"};
+}  // namespace qor
+
 class Node {
 public:
     Node() = default;
@@ -89,15 +105,19 @@ public:
 
     // Empty when absent.
     std::wstring attribute(const Bstr& name) const;
+    std::wstring attribute(SystemAttribute name) const;
     // An empty value is present.
     std::optional<std::wstring> optionalAttribute(const Bstr& name) const;
+    std::optional<std::wstring> optionalAttribute(SystemAttribute name) const;
     bool hasAttribute(const Bstr& name) const;
     // The whole value is exactly "true", or exactly "false"; an absent attribute is neither.
     bool isTrue(const Bstr& name) const;
+    bool isTrue(SystemAttribute name) const;
     bool isFalse(const Bstr& name) const;
     // Nothing when absent or not a number. Files read the same in every locale.
     std::optional<long> longAttribute(const Bstr& name) const;
     std::optional<double> doubleAttribute(const Bstr& name) const;
+    std::optional<double> doubleAttribute(SystemAttribute name) const;
     // The attribute nodes, in written order.
     std::vector<Node> attributes() const;
 
@@ -105,11 +125,14 @@ public:
     // it.
     void setAttribute(const Bstr& name, const Variant& value) const;
     void removeAttribute(const Bstr& name) const;
+    void removeAttribute(SystemAttribute name) const;
 
     Element clone(bool deep) const;
 
 private:
     Variant attributeValue(const Bstr& name) const;
+    Variant attributeValue(SystemAttribute name) const;
+    Node attributeNode(SystemAttribute name) const;
 };
 
 class Children {

@@ -12,13 +12,9 @@ std::optional<BlockIndex::Origin> BlockIndex::originOf(const Element& block) con
     return origin ? std::optional(*origin) : std::nullopt;
 }
 
-void BlockIndex::detachBlock(const xml::Node& node) {
+void BlockIndex::setAside(const xml::Node& node) {
     node.detach();
     if (const Element block = node.toElement()) detachedSet_.try_emplace(com::identity(block), block);
-}
-
-void BlockIndex::detachChildren(const Element& parent) {
-    while (const xml::Node child = parent.firstChild()) detachBlock(child);
 }
 
 std::vector<Element> BlockIndex::unplaced() const {
@@ -29,33 +25,25 @@ std::vector<Element> BlockIndex::unplaced() const {
     return blocks;
 }
 
-bool BlockIndex::forgetUnplaced() {
-    std::vector<Element> pending = unplaced();
+bool BlockIndex::settle(const std::function<bool(const Element&)>& keeps) {
+    const std::vector<Element> unplacedBlocks = unplaced();
     // Not clear(), which would cost every later build as much as the largest one.
     detachedSet_ = decltype(detachedSet_)();
 
     bool allKnown = true;
-    while (!pending.empty()) {
-        const Element block = std::move(pending.back());
-        pending.pop_back();
-        allKnown &= forget(block);
-        for (const Element& child : block.children()) pending.push_back(child);
+    for (const Element& top : unplacedBlocks) {
+        const auto forget = [&](const Element& block) {
+            const Origin* origin = origins_.find(block);
+            allKnown &= origin != nullptr;
+            if (!origin) return;
+            blocks_.erase(origin->key);
+            origins_.erase(block);
+        };
+        forget(top);
+        for (const Element& block : top.select(L".//*")) forget(block);
+        source_.release(top, keeps);
     }
     return allKnown;
-}
-
-void BlockIndex::forgetAll() const {
-    for (const auto& [key, block] : blocks_) source_.forget(block);
-    for (const auto& [identity, block] : detachedSet_) source_.forgetTree(block);
-}
-
-bool BlockIndex::forget(const Element& block) {
-    const Origin* origin = origins_.find(block);
-    if (!origin) return false;
-    source_.forget(block);
-    blocks_.erase(origin->key);
-    origins_.erase(block);
-    return true;
 }
 
 }  // namespace vantrel::toc

@@ -6,7 +6,7 @@
 namespace vantrel::toc {
 
 // The blocks of a tree by key, so that they keep their identity from build to build. A build takes blocks
-// out of the tree, puts back those it still needs, and forgets the rest, as the document does.
+// out of the tree, puts back those it still needs, and the rest are released when it is done.
 class BlockIndex {
 public:
     explicit BlockIndex(const Source& source) : source_(source) {}
@@ -30,18 +30,15 @@ public:
     // Nothing for an element that was not obtained here.
     std::optional<Origin> originOf(const Element& block) const;
 
-    void detachBlock(const xml::Node& node);
-    void detachChildren(const Element& parent);
-    // The blocks taken out and not put back. A build that fails leaves its own to the next one.
+    // Takes the node out of the tree, until the build is settled.
+    void setAside(const xml::Node& node);
+    // The blocks set aside and not put back. A build that fails leaves its own to the next one.
     std::vector<Element> unplaced() const;
-    // With all that is below them. False when one of those was unknown.
-    bool forgetUnplaced();
-    // Every block, placed or not, for when the tree is dropped.
-    void forgetAll() const;
+    // Forgets and releases them, with all that is below them, but for what `keeps` holds. False when one
+    // of those was unknown.
+    bool settle(const std::function<bool(const Element&)>& keeps);
 
 private:
-    bool forget(const Element& block);
-
     const Source& source_;
     std::unordered_map<std::wstring, Element> blocks_;
     ElementMap<Origin> origins_;

@@ -39,7 +39,7 @@ Element BlockLookup::pivotOf(const Element& element) {
     if (!language || languageOf(element) != language) return nullptr;
 
     for (Element current = element; current; current = current.parentElement()) {
-        const std::optional<std::wstring> gid = current.optionalAttribute(L"qor:gid");
+        const std::optional<std::wstring> gid = current.optionalAttribute(xml::qor::gid);
         if (Element block = gid ? find(L"srcGID", *gid) : nullptr) return block;
         if (current.hasAttribute(L"xml:lang") && languageOf(current.parentElement()) != language) break;
     }

@@ -13,6 +13,11 @@ void copyNamespacedAttribute(const xml::Node& attribute, const Element& to) {
     get(to, &IXMLDOMElement::setAttributeNode, copy);
 }
 
+std::wstring required(std::optional<std::wstring> value) {
+    if (!value) com::fail(DISP_E_TYPEMISMATCH);
+    return std::move(*value);
+}
+
 }  // namespace
 
 Visibility readVisibility(const Element& block, MediasForm form) {
@@ -39,9 +44,10 @@ std::optional<double> lastBuildOf(const Element& block) { return block.doubleAtt
 void writeLastBuild(const Element& block, double date) { block.setAttribute(L"lastBuild", date); }
 
 std::wstring requiredAttribute(const Element& element, const Bstr& name) {
-    std::optional<std::wstring> value = element.optionalAttribute(name);
-    if (!value) com::fail(DISP_E_TYPEMISMATCH);
-    return std::move(*value);
+    return required(element.optionalAttribute(name));
+}
+std::wstring requiredAttribute(const Element& element, xml::SystemAttribute name) {
+    return required(element.optionalAttribute(name));
 }
 
 void copyAttributes(const Element& from, const Element& to, std::initializer_list<std::wstring_view> except) {

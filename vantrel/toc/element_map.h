@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "vantrel/foundation/xml.h"
 
@@ -19,7 +20,14 @@ public:
         entries_.insert_or_assign(com::identity(element), Entry{element, std::move(value)});
     }
 
-    void erase(const xml::Element& element) { entries_.erase(com::identity(element)); }
+    // Whether there was one.
+    bool erase(const xml::Element& element) { return entries_.erase(com::identity(element)) > 0; }
+
+    // Hands each element over and keeps none, with no memory left from the largest number held.
+    template <class Take>
+    void takeAll(Take&& take) {
+        for (const auto& [identity, entry] : std::exchange(entries_, {})) take(entry.element);
+    }
 
 private:
     struct Entry {

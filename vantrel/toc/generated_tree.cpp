@@ -26,21 +26,22 @@ void GeneratedTree::ensureRoot(const wchar_t* name, const TocKey& key) {
     ensureRoot(name, {{L"name", key.name}, {L"xml:lang", key.lang}});
 }
 
-void GeneratedTree::forgetAll() const {
-    if (root_) source().forgetTree(root_);
-}
-
 void GeneratedTree::dropRoot() {
-    if (root_) discard(std::exchange(root_, nullptr));
+    if (root_) takeOut(std::exchange(root_, nullptr));
 }
 
-void GeneratedTree::discard(const xml::Node& node) const {
-    if (const Element element = node.toElement()) source().forgetTree(element);
+void GeneratedTree::takeOut(const xml::Node& node) {
+    if (reuse_ == Reuse::blocks) return blocks_.setAside(node);
+    if (const Element element = node.toElement()) source().release(element);
     node.detach();
 }
 
-void GeneratedTree::discardChildren(const Element& parent) const {
-    while (const xml::Node child = parent.firstChild()) discard(child);
+void GeneratedTree::takeOutChildren(const Element& parent) {
+    while (const xml::Node child = parent.firstChild()) takeOut(child);
+}
+
+bool GeneratedTree::settle() {
+    return blocks_.settle([this](const Element& element) { return keeps(element); });
 }
 
 void GeneratedTree::build(const std::function<void()>& body) {
@@ -56,6 +57,7 @@ void GeneratedTree::build(const std::function<void()>& body) {
 
     body();
     source().requireOpen();
+    settle();
     complete_ = true;
     ++version_;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "vantrel/toc/block_index.h"
 #include "vantrel/toc/block_lookup.h"
 #include "vantrel/toc/context.h"
 
@@ -21,28 +22,36 @@ public:
     unsigned version() const { return version_; }
     bool isBuilding() const { return building_; }
 
-    // For when the tree is dropped: the document forgets every block of it.
-    virtual void forgetAll() const;
-
 protected:
     struct Attribute {
         const wchar_t* name;
         Bstr value;
     };
 
-    explicit GeneratedTree(Context& context) : context_(context) {}
-    ~GeneratedTree() = default;
+    // Whether a block that a build takes out may come back in the same build, found again by its key.
+    enum class Reuse { none, blocks };
+
+    explicit GeneratedTree(Context& context, Reuse reuse = Reuse::none)
+        : context_(context), reuse_(reuse), blocks_(context.source) {}
+    virtual ~GeneratedTree() = default;
 
     Context& context() const { return context_; }
+    BlockIndex& blocks() { return blocks_; }
+    const BlockIndex& blocks() const { return blocks_; }
     const Source& source() const { return context_.source; }
     Subsites& subsites() const { return context_.subsites; }
 
     void ensureRoot(const wchar_t* name, std::initializer_list<Attribute> attributes);
     void ensureRoot(const wchar_t* name, const TocKey& key);
     void dropRoot();
-    // Takes a node out for good, with all that is below it.
-    void discard(const xml::Node& node) const;
-    void discardChildren(const Element& parent) const;
+    // The one way for a node to leave the tree, with all that is below it. A tree that reuses its blocks
+    // lets go of what it has not put back once the build is settled; any other lets go at once.
+    void takeOut(const xml::Node& node);
+    void takeOutChildren(const Element& parent);
+    // Releases what was taken out and not put back. False when a block of those was not in the index.
+    bool settle();
+    // What the tree holds for a later build although it is out of the tree.
+    virtual bool keeps(const Element& /*element*/) const { return false; }
 
     // False before the first build, during a build and after one that failed: the content cannot be trusted,
     // whatever its dates say.
@@ -52,6 +61,8 @@ protected:
 
 private:
     Context& context_;
+    Reuse reuse_;
+    BlockIndex blocks_;
     Element root_;
     BlockLookup lookup_;
     unsigned version_ = 0;

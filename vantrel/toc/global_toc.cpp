@@ -17,7 +17,7 @@ void GlobalToc::refresh() {
 
 void GlobalToc::rebuild(double date) {
     subsitesDate_.reset();
-    discardChildren(root());
+    takeOutChildren(root());
     chain_ = {};
     // Should the site not lead to this document, its part will take the place of everything.
     own_ = OwnPart::startingIn(root(), chain_);
@@ -34,7 +34,7 @@ void GlobalToc::rebuild(double date) {
 
 void GlobalToc::refreshOwnPart() {
     const unsigned version = local_.version();
-    own_.clear([&](const xml::Node& node) { discard(node); });
+    own_.clear([&](const xml::Node& node) { takeOut(node); });
     chain_ = own_.chain;
     chain_.expand(subsites().ownSubsiteGID(), [&] { mergeOwnPart({own_.parent, own_.next, ownInherited_}); });
     localVersion_ = version;

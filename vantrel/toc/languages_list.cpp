@@ -13,7 +13,7 @@ void LanguagesList::refresh() {
     build([&] {
         documentDate_ = documentDate;
         subsitesDate_ = subsitesDate;
-        discardChildren(root());
+        takeOutChildren(root());
         for (const Bstr& lang : stringsOf(get(source().document(), &IQorDocument::getGlobalLangs))) {
             const Element language = source().create(L"qor:language");
             language.setAttribute(L"id", lang);

@@ -23,9 +23,9 @@ void LocalToc::refresh() {
 }
 
 void LocalToc::visitSite(const Element& site, Pass pass) {
-    blocks().detachChildren(root());
+    takeOutChildren(root());
     visit(site, root(), pass);
-    require(blocks().forgetUnplaced(), E_FAIL);
+    require(settle(), E_FAIL);
 
     // A shared block that went with one call may still have another, below a block that was not rebuilt.
     const auto hasNoBlock = [&](const std::wstring& gid) { return !blocks().find(gid); };
@@ -82,7 +82,7 @@ void LocalToc::placeBlock(const Element& element, const Definition& definition, 
     const auto [block, created] = blocks().obtain({gid.str(), element}, [&] {
         Element fresh = source().create(L"qor:tocBlock");
         fresh.setAttribute(L"srcGID", gid);
-        fresh.setAttribute(L"src", requiredAttribute(element, L"qor:id"));
+        fresh.setAttribute(L"src", requiredAttribute(element, xml::qor::id));
         writeDefinition(fresh, definition);
         return fresh;
     });
@@ -100,7 +100,7 @@ void LocalToc::placeBlock(const Element& element, const Definition& definition, 
     if (!outOfDate) return refreshSubtreeVisibility(block, pass.date);
 
     fillTocBlock(block, element, entry);
-    blocks().detachChildren(block);
+    takeOutChildren(block);
     buildLocalTocLevel(element, block, pass);
 }
 

@@ -15,7 +15,7 @@ void MediaToc::refresh() {
             path.push_back(step);
         }
         markerCopy_ = root();
-        discardChildren(root());
+        takeOutChildren(root());
         filterTocForMedia(global_.root(), root(), mediaNameToBit(media_), path);
     });
 }

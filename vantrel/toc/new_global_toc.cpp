@@ -40,23 +40,16 @@ void NewGlobalToc::refresh() {
         ownFlags_ = subsites().ownFlags();
         if (own_.parent) replaceOwnPart(force);
         writeLastBuild(root(), globalBuild_);
-        globalCopiesBySrc_.forgetUnplaced();
     });
 }
 
-void NewGlobalToc::forgetAll() const {
-    GeneratedTree::forgetAll();
-    globalCopiesBySrc_.forgetAll();
-    for (const Element& copy : importedCopies_) source().forget(copy);
-}
-
 void NewGlobalToc::rebuildFrame() {
-    // The copies of the last frame are not used again, wherever they are.
-    for (const Element& copy : std::exchange(importedCopies_, {})) source().forget(copy);
+    // The copies of the last frame are not used again: those that leave the tree from now on are let go of.
+    importedCopies_ = {};
     importedBySubsite_.clear();
     own_ = {};
     chain_ = {};
-    globalCopiesBySrc_.detachChildren(root());
+    takeOutChildren(root());
     placeSubsite(subsites().getRootSubsiteGID(), root(), Visibility{});
     if (own_.parent) own_.endAfter(own_.previous);
 }
@@ -92,7 +85,7 @@ NewGlobalToc::Import NewGlobalToc::importForeignBlock(const Element& foreign) {
     if (const auto gid = foreign.optionalAttribute(L"subsiteGID")) return {nullptr, *gid};
 
     const Element copy = source().create(concat(ns::systemPrefix, L":", foreign.baseName()));
-    importedCopies_.push_back(copy);
+    importedCopies_.set(copy, true);
     copyAttributes(foreign, copy, {L"src", L"medias"});
     writeMedias(copy, readVisibility(foreign, MediasForm::names).mask);
     for (const Element& child : foreign.children()) {
@@ -113,7 +106,7 @@ void NewGlobalToc::placeImportedBlock(const Import& imported, const Element& par
 }
 
 void NewGlobalToc::replaceOwnPart(bool force) {
-    own_.clear([&](const xml::Node& node) { globalCopiesBySrc_.detachBlock(node); });
+    own_.clear([&](const xml::Node& node) { takeOut(node); });
     chain_ = own_.chain;
     chain_.expand(subsites().ownSubsiteGID(), [&] {
         for (const Element& block : local_.root().children()) mergeOwnBlock(block, own_.parent, force);
@@ -129,8 +122,8 @@ void NewGlobalToc::mergeOwnBlock(const Element& block, const Element& parent, bo
         return placeSubsite(gid, parent, readVisibility(block, MediasForm::mask) & ownFlags_);
     }
 
-    const auto [copy, created] = globalCopiesBySrc_.obtain({requiredAttribute(block, L"src"), block},
-                                                           [&] { return source().create(L"qor:tocBlock"); });
+    const auto [copy, created] = globalCopiesBySrc().obtain({requiredAttribute(block, L"src"), block},
+                                                            [&] { return source().create(L"qor:tocBlock"); });
     insert(copy, parent);
     const bool outOfDate = created || requiredLastBuild(copy) < requiredLastBuild(block);
     if (!outOfDate && !force) return;
@@ -138,7 +131,7 @@ void NewGlobalToc::mergeOwnBlock(const Element& block, const Element& parent, bo
     copyAttributes(block, copy, {});
     forgetImposed(copy);
     impose(copy, ownFlags_);
-    globalCopiesBySrc_.detachChildren(copy);
+    takeOutChildren(copy);
     for (const Element& child : block.children()) mergeOwnBlock(child, copy, force);
 }
 

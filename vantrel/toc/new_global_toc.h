@@ -10,10 +10,9 @@ namespace vantrel::toc {
 class NewGlobalToc final : public GeneratedTree {
 public:
     NewGlobalToc(Context& context, TocKey key, NewLocalToc& local)
-        : GeneratedTree(context), key_(std::move(key)), local_(local), globalCopiesBySrc_(context.source) {}
+        : GeneratedTree(context, Reuse::blocks), key_(std::move(key)), local_(local) {}
 
     void refresh();
-    void forgetAll() const override;
 
 private:
     // A block of another subsite: its copy, or else the subsite it calls.
@@ -33,6 +32,9 @@ private:
     void replaceOwnPart(bool force);
     void mergeOwnBlock(const Element& block, const Element& parent, bool force);
     void insert(const Element& block, const Element& parent);
+    bool keeps(const Element& element) const override { return importedCopies_.find(element) != nullptr; }
+    // The own copies, by the `src` of their blocks.
+    BlockIndex& globalCopiesBySrc() { return blocks(); }
 
     TocKey key_;
     NewLocalToc& local_;
@@ -42,10 +44,9 @@ private:
 
     OwnPart own_;
     CallChain chain_;
-    BlockIndex globalCopiesBySrc_;
     std::map<std::wstring, std::vector<Import>> importedBySubsite_;
-    // Every copy made for the present frame, at any depth.
-    std::vector<Element> importedCopies_;
+    // Every copy made for the present frame, at any depth: they may come back until the next frame.
+    ElementMap<bool> importedCopies_;
 };
 
 }  // namespace vantrel::toc

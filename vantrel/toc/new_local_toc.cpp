@@ -11,10 +11,9 @@ void NewLocalToc::refresh() {
     build([&] {
         subsites().requireFlags();
         if (const Element site = source().site(key().lang)) {
-            blocks().detachChildren(root());
+            takeOutChildren(root());
             walkElement(site, root(), pass);
             placeUnvisitedBlocks(site, date);
-            blocks().forgetUnplaced();
         }
         writeLastBuild(root(), date);
         localBuild_ = date;
@@ -43,13 +42,14 @@ void NewLocalToc::walkElement(const Element& element, const Element& parent, Pas
     Element block;
     bool created = false;
     if (role.hasBlock()) {
-        std::tie(block, created) = blocks().obtain({requiredAttribute(element, L"qor:id"), element},
+        std::tie(block, created) = blocks().obtain({requiredAttribute(element, xml::qor::id), element},
                                                    [&] { return createBlock(element, role); });
         parent.append(block);
     }
 
     // The host sets this mark to have a whole subtree rebuilt.
-    pass.force = pass.force || element.doubleAttribute(L"qor:rebuildToc").value_or(localBuild_) > localBuild_;
+    pass.force =
+        pass.force || element.doubleAttribute(xml::qor::rebuildToc).value_or(localBuild_) > localBuild_;
     const std::optional<double> changed =
         created || pass.force ? std::nullopt : dateOf(element, role.definition);
     if (changed && *changed <= localBuild_) {
@@ -59,7 +59,7 @@ void NewLocalToc::walkElement(const Element& element, const Element& parent, Pas
 
     if (block) {
         fillBlock(block, element, role, pass.date);
-        blocks().detachChildren(block);
+        takeOutChildren(block);
     }
     if (role.isCall) return;
     for (const Element& child : element.children()) walkElement(child, block ? block : parent, pass);
@@ -72,7 +72,7 @@ Element NewLocalToc::createBlock(const Element& element, const Role& role) const
     block.setAttribute(L"srcGID", gidOf(element));
     writeDefinition(block, role.definition);
     writeActive(block, role.entry);
-    block.setAttribute(L"src", element.attribute(L"qor:id"));
+    block.setAttribute(L"src", element.attribute(xml::qor::id));
     return block;
 }
 
@@ -111,7 +111,7 @@ void NewLocalToc::placeUnvisitedBlocks(const Element& site, double date) {
 // is a call that no longer names a subsite.
 Element NewLocalToc::parentFor(const Element& block, const Element& site) {
     const auto origin = blocks().originOf(block);
-    if (!origin || origin->source.attribute(L"qor:id") != origin->key) return nullptr;
+    if (!origin || origin->source.attribute(xml::qor::id) != origin->key) return nullptr;
     if (const Role role = classifyElement(origin->source); role.isCall && !role.namesSubsite) return nullptr;
 
     Element parent;
@@ -120,7 +120,7 @@ Element NewLocalToc::parentFor(const Element& block, const Element& site) {
         if (!ancestor) return nullptr;
         const Role role = classifyElement(ancestor);
         if (role.isCall) return nullptr;
-        if (!parent && role.entry) parent = blocks().find(ancestor.attribute(L"qor:id"));
+        if (!parent && role.entry) parent = blocks().find(ancestor.attribute(xml::qor::id));
     }
     return parent ? parent : root();
 }

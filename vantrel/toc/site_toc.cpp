@@ -4,17 +4,12 @@
 
 namespace vantrel::toc {
 
-void SiteToc::forgetAll() const {
-    GeneratedTree::forgetAll();
-    blocks_.forgetAll();
-}
-
 Visibility SiteToc::visibilityOf(const Element& element, double date) {
     return context().visibility.of(element, source().definitionOf(element), date);
 }
 
 void SiteToc::refreshVisibility(const Element& block, double date) {
-    const auto origin = blocks_.originOf(block);
+    const auto origin = blocks().originOf(block);
     if (!origin) return;
     const Visibility visibility = visibilityOf(origin->source, date);
     if (shows(block, visibility)) return;
@@ -33,7 +28,7 @@ void SiteToc::refreshSubtreeVisibility(const Element& block, double date) {
 Element SiteToc::createSubsiteBlock(const Element& subsiteCall) const {
     Element block = source().create(L"qor:subsiteTocBlock");
     block.setAttribute(L"subsiteGID", requiredAttribute(subsiteCall, L"subsiteGID"));
-    block.setAttribute(L"src", requiredAttribute(subsiteCall, L"qor:id"));
+    block.setAttribute(L"src", requiredAttribute(subsiteCall, xml::qor::id));
     return block;
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "vantrel/toc/block_index.h"
 #include "vantrel/toc/generated_tree.h"
 
 namespace vantrel::toc {
 
 // What both generations of local TOC have in common: blocks that stand for the elements of one site.
 class SiteToc : public GeneratedTree {
-public:
-    void forgetAll() const override;
-
 protected:
     struct Pass {
         double date;
@@ -17,12 +13,9 @@ protected:
         Element meta;  // When the root element is the site, the generated trees are inside it.
     };
 
-    SiteToc(Context& context, TocKey key)
-        : GeneratedTree(context), key_(std::move(key)), blocks_(context.source) {}
-    virtual ~SiteToc() = default;
+    SiteToc(Context& context, TocKey key) : GeneratedTree(context, Reuse::blocks), key_(std::move(key)) {}
 
     const TocKey& key() const { return key_; }
-    BlockIndex& blocks() { return blocks_; }
 
     virtual Visibility visibilityOf(const Element& element, double date);
     // Whether the block's `hidden` and `medias` say just this.
@@ -39,7 +32,6 @@ protected:
 
 private:
     TocKey key_;
-    BlockIndex blocks_;
 };
 
 }  // namespace vantrel::toc

@@ -37,17 +37,27 @@ Definition Source::definitionOf(const Element& element) const {
 }
 
 Element Source::create(const Bstr& name) const {
-    return get(document(), &IQorDocument::createNode, name, ns::system, true);
+    Element element = get(document(), &IQorDocument::createNode, name, ns::system, true);
+    made_.set(element, true);
+    return element;
 }
 
-void Source::forget(const Element& block) const {
-    if (document_) forgetId_(block);
+void Source::release(const Element& top, const std::function<bool(const Element&)>& keeps) const {
+    const auto releaseUnlessKept = [&](const Element& element) {
+        if (!keeps || !keeps(element)) releaseOne(element);
+    };
+    releaseUnlessKept(top);
+    for (const Element& element : top.select(L".//*")) releaseUnlessKept(element);
 }
 
-void Source::forgetTree(const Element& top) const {
-    if (!document_) return;
-    forgetId_(top);
-    for (const Element& element : top.select(L".//*")) forgetId_(element);
+void Source::releaseAll() const {
+    made_.takeAll([&](const Element& element) {
+        if (document_) forgetId_(element);
+    });
+}
+
+void Source::releaseOne(const Element& element) const {
+    if (made_.erase(element) && document_) forgetId_(element);
 }
 
 Bstr Source::label(const Ptr<ITocEntry>& entry, const Element& element) const {
@@ -80,7 +90,7 @@ Ptr<ITocEntry> tocEntryOf(const Definition& definition, const Bstr& tocName) {
 
 std::optional<double> dateOf(const Element& element, const Definition& definition) {
     if (!definition || !get(definition, &IElementDefinition::get_hasDate)) return std::nullopt;
-    return element.doubleAttribute(L"qor:rdate");
+    return element.doubleAttribute(xml::qor::rdate);
 }
 
 }  // namespace vantrel::toc

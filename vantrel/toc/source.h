@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "vantrel/toc/blocks.h"
+#include "vantrel/toc/element_map.h"
 
 namespace vantrel::toc {
 
 using Definition = Ptr<IElementDefinition>;
 
-// Takes an element that a tree has thrown away out of the document's ids, when it has a temporary one.
+// Takes an element that the trees have let go of out of the document's ids, when it has a temporary one.
 using ForgetId = std::function<void(const Element&)>;
 
 // What the builders ask of their document and of the model.
@@ -32,11 +33,13 @@ public:
     double referenceDate(const Element& site) const;
 
     Definition definitionOf(const Element& element) const;
-    // With a temporary id.
+    // With a temporary id. Each element made here is recorded until it is released.
     Element create(const Bstr& name) const;
-    // For what a tree lets go of: the document would otherwise hold it for as long as it is loaded.
-    void forget(const Element& block) const;
-    void forgetTree(const Element& top) const;
+    // The one way out of the document's ids, which would otherwise hold an element for as long as the
+    // document is loaded: the element and all that is below it, of what was made here and is not kept.
+    void release(const Element& top, const std::function<bool(const Element&)>& keeps = {}) const;
+    // Everything made here, for when the trees are dropped.
+    void releaseAll() const;
 
     Bstr label(const Ptr<ITocEntry>& entry, const Element& element) const;
     void writeBlockAttributes(const Element& block, const Ptr<ITocEntry>& entry,
@@ -45,9 +48,13 @@ public:
 private:
     std::optional<Bstr> evaluate(const Bstr& expression, const Element& element) const;
 
+    void releaseOne(const Element& element) const;
+
     IQorDocument* document_;
     ForgetId forgetId_;
     Ptr<IModel> model_;
+    // Bookkeeping of create(), which the builders see as const.
+    mutable ElementMap<bool> made_;
 };
 
 // Both take a null definition.

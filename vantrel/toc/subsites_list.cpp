@@ -19,7 +19,7 @@ void SubsitesList::refresh() {
 
 void SubsitesList::fill(const Element& site) {
     ensureRoot(L"qor:subsitesList", {{L"xml:lang", lang_}});
-    discardChildren(root());
+    takeOutChildren(root());
     // As in the tables of contents, a call that names no subsite is left out.
     for (const Element& subsiteCall : site.select(L".//qor:subsiteCall[@subsiteGID]")) {
         const Element entry = source().create(L"qor:subsiteTocBlock");

@@ -23,14 +23,17 @@ void SubsitesTree::rebuild(double date) {
     listVersion_ = list_.version();
     ownCalls_ = 0;
     chain_ = {};
-    discardChildren(root());
+    takeOutChildren(root());
+    // Nothing is to hold the old blocks while the new ones are made.
+    own_ = {};
+    ownLast_ = nullptr;
     addSubsite(subsites().declaredRootGID().value_or(subsites().ownSubsiteGID()).str(), root());
     if (ownCalls_ > 0) own_.endAfter(ownLast_);
 }
 
 void SubsitesTree::replaceOwnBlock() {
     listVersion_ = list_.version();
-    own_.clear([&](const xml::Node& node) { discard(node); });
+    own_.clear([&](const xml::Node& node) { takeOut(node); });
     chain_ = own_.chain;
     const std::wstring& gid = subsites().ownSubsiteGID();
     chain_.expand(gid, [&] { buildSubsiteBlock(gid, Element(list_.root()), own_.parent, own_.next); });

@@ -14,9 +14,7 @@ void TocManager::reattachAll() {
     for (const toc::GeneratedTree* tree : trees()) context_.source.meta().append(tree->root());
 }
 
-void TocManager::forgetAll() {
-    for (const toc::GeneratedTree* tree : trees()) tree->forgetAll();
-}
+void TocManager::forgetAll() { context_.source.releaseAll(); }
 
 toc::MediaToc& TocManager::getMediaToc(const toc::TocKey& key, const Bstr& media) {
     const std::uint8_t index = mediaNameToIndex(media);

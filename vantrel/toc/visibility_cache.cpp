@@ -4,9 +4,9 @@ namespace vantrel::toc {
 namespace {
 
 Visibility ownVisibility(const Element& element, const Definition& definition) {
-    Visibility visibility{.hidden = element.isTrue(L"qor:hidden")};
+    Visibility visibility{.hidden = element.isTrue(xml::qor::hidden)};
     if (definition) visibility.mask = get(definition, &IElementDefinition::get_mediasMask);
-    if (const auto medias = element.optionalAttribute(L"qor:medias")) {
+    if (const auto medias = element.optionalAttribute(xml::qor::medias)) {
         visibility.mask &= mediasToMask(*medias);
     }
     return visibility;
