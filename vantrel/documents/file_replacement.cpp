@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/com/error.h"
+#include "vantrel/foundation/checksum.h"
 #include "vantrel/foundation/conversions.h"
 #include "vantrel/foundation/directories.h"
 
@@ -83,9 +84,7 @@ private:
     static std::uint32_t hashOf(const std::wstring& path) {
         std::wstring name = path.substr(path.rfind(L'\\') + 1);
         CharUpperBuffW(name.data(), name.size());
-        std::uint32_t hash = 2166136261U;
-        for (const wchar_t unit : name) hash = (hash ^ unit) * 16777619U;
-        return hash;
+        return stringChecksum(name);
     }
 
     bool isOurs(std::wstring_view name) const {
