@@ -14,11 +14,13 @@ using Document = Ptr<IQorDocument>;
 constexpr int pages = 5'000;
 constexpr int fanOut = 10;
 constexpr int foreignBlocks = 1'000;
+constexpr int calledBlocks = 2'000;
 constexpr int requests = 100;
 
-// The own document is subsite 0001, called from the middle of the root subsite 0002.
+// The own document is subsite 0001, called from the middle of the root subsite 0002. It may call 0003.
 constexpr const wchar_t* ownGID = L"0001";
 constexpr const wchar_t* rootGID = L"0002";
+constexpr const wchar_t* calledGID = L"0003";
 
 // A round changes what a tree is made from, then asks for it. It returns the tree, or the part of it that
 // holds the document's own blocks.
@@ -43,6 +45,25 @@ void changeSubsites(const Document& site) {
     const double date = std::max(get(site, &IQorDocument::get_lastModified),
                                  get(site, &IQorDocument::get_subsitesLastModified));
     call(site, &IQorDocument::put_subsitesLastModified, date + 1);
+}
+
+// The document calls another subsite and stops again, then the subsites change. The copies that the call
+// brought may come back until the frame changes, and go with it.
+Ptr<IXMLDOMElement> addAndRemoveCall(const Document& site) {
+    const Ptr<IXMLDOMElement> home = get(site, &IQorDocument::getFirstSite);
+    const Ptr<IXMLDOMElement> subsiteCall =
+        get(site, &IQorDocument::createNode, L"qor:subsiteCall", ns::system, false);
+    call(subsiteCall, &IXMLDOMElement::setAttribute, L"subsiteGID", calledGID);
+    get(home, &IXMLDOMNode::appendChild, subsiteCall);
+    touch(site);
+    verify(
+        countOf(get(site, &IQorDocument::getNewGlobalToc, L"map", L"en"), L".//qor:tocBlock") > calledBlocks,
+        "the called subsite's blocks in the tree");
+    get(home, &IXMLDOMNode::removeChild, subsiteCall);
+    touch(site);
+    get(site, &IQorDocument::getNewGlobalToc, L"map", L"en");
+    changeSubsites(site);
+    return get(site, &IQorDocument::getNewGlobalToc, L"map", L"en");
 }
 
 const Kind kinds[] = {
@@ -83,6 +104,7 @@ const Kind kinds[] = {
          changeSubsites(site);
          return get(site, &IQorDocument::getNewGlobalToc, L"map", L"en");
      }},
+    {"new global, a call added and removed", addAndRemoveCall},
 };
 
 // As in a heap; every seventh page is not for print.
@@ -96,11 +118,12 @@ std::wstring pagesFrom(int first) {
 }
 
 // The local TOC of the root subsite: blocks of its own, with the call of this document among them.
-Ptr<IXMLDOMElement> foreignToc() {
-    const std::wstring blocks = repeated(foreignBlocks, [](int index) {
+Ptr<IXMLDOMElement> foreignToc(int count, bool callsOwn) {
+    const std::wstring blocks = repeated(count, [&](int index) {
         return concat(
             L"<qor:tocBlock title='", numbered(L"Foreign ", index), L"' hidden='false' medias='web print'>",
-            index == foreignBlocks / 2 ? concat(L"<qor:subsiteTocBlock subsiteGID='", ownGID, L"'/>") : L"",
+            callsOwn && index == count / 2 ? concat(L"<qor:subsiteTocBlock subsiteGID='", ownGID, L"'/>")
+                                           : L"",
             L"</qor:tocBlock>");
     });
     const auto dom = newDom();
@@ -112,10 +135,12 @@ Ptr<IXMLDOMElement> foreignToc() {
 
 Ptr<IDispatch> descriptor() {
     return makeScriptObject(
-        [toc = foreignToc()](const std::wstring& member, WORD, const Arguments& arguments) {
+        [root = foreignToc(foreignBlocks, true), called = foreignToc(calledBlocks, false)](
+            const std::wstring& member, WORD, const Arguments& arguments) {
             if (member == L"rootSubsiteGID") return Variant(rootGID);
-            if (member == L"getSubsiteLocalToc" && arguments.at(0).toString() == rootGID) return Variant(toc);
-            return Variant();
+            if (member != L"getSubsiteLocalToc") return Variant();
+            const Bstr gid = arguments.at(0).toString();
+            return gid == rootGID ? Variant(root) : gid == calledGID ? Variant(called) : Variant();
         });
 }
 

@@ -46,15 +46,24 @@ modelTest("a script's descriptor joins two documents into one table of contents"
     own.reload();
 });
 
-// A document that is the root subsite of its site. The second generation knows a call by its definition.
-function loadRootSubsite(model, host, body) {
+// Pages in the TOC "map". The second generation knows a call by its definition.
+function loadSubsiteComponents(model, host) {
     writeComponent("t", "<elementDefinition name='page'><toc name='map' title='title'/></elementDefinition>");
     writeFile("application/components/qor/model.cmp", "<component name='qor' namespace='" + namespaces.qor +
         "' xmlns='" + namespaces.cmp + "'><elementDefinition name='subsiteCall'/></component>");
     model.loadComponents(tempDirectory);
     host.context.evaluateModelDynValue = function (name, element) { return element.getAttribute(name); };
-    return loadDocument(model, "own.xml", "<site xmlns='urn:t'" + standardPrefixes() + ">" +
-        "<qor:meta subsiteGID='0001' siteDescURL='sites.xml'/><home xml:lang='en'>" + body + "</home></site>");
+}
+
+function loadSubsite(model, name, gid, body) {
+    return loadDocument(model, name, "<site xmlns='urn:t'" + standardPrefixes() + ">" +
+        "<qor:meta subsiteGID='" + gid + "' siteDescURL='sites.xml'/><home xml:lang='en'>" + body + "</home></site>");
+}
+
+// A document that is the root subsite of its site.
+function loadRootSubsite(model, host, body) {
+    loadSubsiteComponents(model, host);
+    return loadSubsite(model, "own.xml", "0001", body);
 }
 
 // One that knows no other subsite, with the members given.
@@ -234,4 +243,109 @@ modelTest("ids, GIDs and flags count in the system namespace, whatever prefix a 
     var blocks = renamed.getNewLocalToc("map", "en").childNodes;
     equal([blocks.item(0).getAttribute("src"), blocks.item(0).getAttribute("srcGID"),
         blocks.item(1).getAttribute("hidden"), blocks.item(2).getAttribute("srcGID")].join(), "00000004,00010004,true,00010005");
+});
+
+// The elements that the document still knows by a temporary id although no tree holds them any longer.
+function strays(document) {
+    var count = 0;
+    for (var n = 1; n <= 400; n++) {
+        var id = (0x80000000 + n).toString(16);
+        if (document.nodeFromID(id) !== null && document.nodeFromID(id, true) === null) count++;
+    }
+    return count;
+}
+
+// A local TOC of another subsite, as a descriptor hands it over, with blocks that are not hidden.
+function publishedToc(blocks) {
+    var toc = new ActiveXObject("Msxml2.DOMDocument.4.0");
+    equal(toc.loadXML("<qor:tocRoot xmlns:qor='" + namespaces.qor + "'>" +
+        blocks.replace(/<qor:tocBlock /g, "<qor:tocBlock hidden='false' ") + "</qor:tocRoot>"), true);
+    return toc.documentElement;
+}
+
+// Subsite 0002 with one page, called from the root subsite 0001. The descriptor hands over the TOCs given by GID,
+// or what a function given returns.
+function loadCalledSubsite(model, name, tocs) {
+    var own = loadSubsite(model, name, "0002", "<page title='a'/>");
+    own.subsitesDescriptor = descriptorOf({
+        getSubsiteLangs: function (gid) { return "en"; },
+        getSubsiteLocalToc: function (gid, name, lang) {
+            var toc = tocs[gid];
+            return typeof toc === "function" ? toc() : toc || null;
+        }
+    });
+    own.lastModified = 1767225600000;
+    own.subsitesLastModified = 1;
+    return own;
+}
+
+modelTest("the copies that a frame kept for a call the document no longer makes go with that frame", function (model, host) {
+    loadSubsiteComponents(model, host);
+    var own = loadCalledSubsite(model, "own.xml", {
+        "0001": publishedToc("<qor:tocBlock title='r'><qor:subsiteTocBlock subsiteGID='0002'/></qor:tocBlock>"),
+        "0003": publishedToc("<qor:tocBlock title='x'><qor:tocBlock title='x1'/></qor:tocBlock><qor:tocBlock title='y'/>")
+    });
+    var call = own.createNode("qor:subsiteCall", namespaces.qor);
+    call.setAttribute("subsiteGID", "0003");
+    function edit(change) {
+        change();
+        own.lastModified = own.lastModified + 1000;
+        return titlesOf(own.getNewGlobalToc("map", "en"));
+    }
+    function idOf(title) {
+        return own.getNewGlobalToc("map", "en").selectSingleNode(".//qor:tocBlock[@title='" + title + "']")
+            .getAttribute("qor:id");
+    }
+
+    equal(edit(function () { own.getSite("en").appendChild(call); }), "r a x x1 y");
+    var copy = idOf("x1");
+    equal(edit(function () { own.getSite("en").removeChild(call); }), "r a");
+    equal(strays(own), 3);
+    // Within the frame they come back as they were.
+    equal(edit(function () { own.getSite("en").appendChild(call); }), "r a x x1 y");
+    equal(idOf("x1"), copy);
+    equal(edit(function () { own.getSite("en").removeChild(call); }), "r a");
+
+    own.subsitesLastModified = own.lastModified + 1;
+    equal(titlesOf(own.getNewGlobalToc("map", "en")), "r a");
+    equal(strays(own), 0);
+    equal(own.nodeFromID(copy), null);
+    own.reload();
+});
+
+modelTest("a global request that fails half-way leaves nothing behind, and the next one builds afresh", function (model, host) {
+    loadSubsiteComponents(model, host);
+    var nested = publishedToc("<qor:tocBlock title='n'/>");
+    var tocs = {
+        "0001": publishedToc("<qor:tocBlock title='r1'/><qor:tocBlock title='r2'>" +
+            "<qor:tocBlock title='r3'/><qor:subsiteTocBlock subsiteGID='0003'/></qor:tocBlock>" +
+            "<qor:subsiteTocBlock subsiteGID='0002'/>"),
+        "0003": nested
+    };
+    var fresh = loadCalledSubsite(model, "fresh.xml", tocs);
+    var failing = true;
+    var own = loadCalledSubsite(model, "own.xml", {
+        "0001": tocs["0001"],
+        "0003": function () {
+            if (failing) throw new Error("the subsite cannot be read");
+            return nested;
+        }
+    });
+
+    var threw = false;
+    try {
+        own.getNewGlobalToc("map", "en");
+    } catch (error) {
+        threw = true;
+    }
+    equal(threw, true);
+    equal(strays(own), 0);
+
+    failing = false;
+    function withoutIds(root) { return root.xml.replace(/ qor:id="[0-9a-f]+"/g, ""); }
+    equal(titlesOf(own.getNewGlobalToc("map", "en")), "r1 r2 r3 n a");
+    equal(withoutIds(own.getNewGlobalToc("map", "en")), withoutIds(fresh.getNewGlobalToc("map", "en")));
+    equal(strays(own), 0);
+    own.reload();
+    fresh.reload();
 });

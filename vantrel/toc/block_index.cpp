@@ -29,9 +29,12 @@ bool BlockIndex::settle(const std::function<bool(const Element&)>& keeps) {
     const std::vector<Element> unplacedBlocks = unplaced();
     // Not clear(), which would cost every later build as much as the largest one.
     detachedSet_ = decltype(detachedSet_)();
+    return release(unplacedBlocks, keeps);
+}
 
+bool BlockIndex::release(const std::vector<Element>& tops, const std::function<bool(const Element&)>& keeps) {
     bool allKnown = true;
-    for (const Element& top : unplacedBlocks) {
+    for (const Element& top : tops) {
         const auto forget = [&](const Element& block) {
             const Origin* origin = origins_.find(block);
             allKnown &= origin != nullptr;

@@ -34,9 +34,11 @@ public:
     void setAside(const xml::Node& node);
     // The blocks set aside and not put back. A build that fails leaves its own to the next one.
     std::vector<Element> unplaced() const;
-    // Forgets and releases them, with all that is below them, but for what `keeps` holds. False when one
-    // of those was unknown.
+    // Forgets and releases them through release(), and starts the next build's set.
     bool settle(const std::function<bool(const Element&)>& keeps);
+    // Forgets and releases the blocks, with all that is below them, but for what `keeps` holds. False when
+    // one of those was unknown.
+    bool release(const std::vector<Element>& tops, const std::function<bool(const Element&)>& keeps);
 
 private:
     const Source& source_;

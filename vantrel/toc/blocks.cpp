@@ -62,6 +62,11 @@ void copyAttributes(const Element& from, const Element& to, std::initializer_lis
     }
 }
 
+bool isWithin(Element element, const Element& ancestor) {
+    while (element && element != ancestor) element = element.parentElement();
+    return static_cast<bool>(element);
+}
+
 std::optional<Bstr> textOf(const Variant& value) {
     if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) return std::nullopt;
     return value.tryString();

@@ -49,6 +49,9 @@ inline void requireAttribute(const Element& element, const Bstr& name) { require
 // Leaves out the attributes named and those of the system namespace, so that the copy keeps its own id.
 void copyAttributes(const Element& from, const Element& to, std::initializer_list<std::wstring_view> except);
 
+// Whether the element is the ancestor or below it.
+bool isWithin(Element element, const Element& ancestor);
+
 // A value of the host's as text. Null and objects have none.
 std::optional<Bstr> textOf(const Variant& value);
 

@@ -41,7 +41,17 @@ void GeneratedTree::takeOutChildren(const Element& parent) {
 }
 
 bool GeneratedTree::settle() {
-    return blocks_.settle([this](const Element& element) { return keeps(element); });
+    return blocks_.settle([this](const Element& element) { return kept_.find(element) != nullptr; });
+}
+
+void GeneratedTree::dropKept() {
+    std::vector<Element> outside;
+    kept_.takeAll([&](const Element& block) {
+        if (!isWithin(block, root_)) outside.push_back(block);
+    });
+    // What holds one of them out of the tree is on its way out too.
+    for (const Element& block : outside) block.detach();
+    blocks_.release(outside, {});
 }
 
 void GeneratedTree::build(const std::function<void()>& body) {

@@ -48,10 +48,13 @@ protected:
     // lets go of what it has not put back once the build is settled; any other lets go at once.
     void takeOut(const xml::Node& node);
     void takeOutChildren(const Element& parent);
-    // Releases what was taken out and not put back. False when a block of those was not in the index.
+    // Releases what was taken out and not put back, but for what is kept. False when a block of those was not
+    // in the index.
     bool settle();
-    // What the tree holds for a later build although it is out of the tree.
-    virtual bool keeps(const Element& /*element*/) const { return false; }
+    // Holds a block that a later build may put back, in the tree or out of it, until dropKept().
+    void keep(const Element& block) { kept_.set(block, true); }
+    // Lets go of every kept block: those out of the tree now are released at once, with all below them.
+    void dropKept();
 
     // False before the first build, during a build and after one that failed: the content cannot be trusted,
     // whatever its dates say.
@@ -63,6 +66,7 @@ private:
     Context& context_;
     Reuse reuse_;
     BlockIndex blocks_;
+    ElementMap<bool> kept_;
     Element root_;
     BlockLookup lookup_;
     unsigned version_ = 0;

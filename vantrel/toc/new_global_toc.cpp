@@ -5,11 +5,6 @@
 namespace vantrel::toc {
 namespace {
 
-bool isWithin(Element element, const Element& ancestor) {
-    while (element && element != ancestor) element = element.parentElement();
-    return static_cast<bool>(element);
-}
-
 double requiredLastBuild(const Element& block) {
     const std::optional<double> date = lastBuildOf(block);
     if (!date) com::fail(DISP_E_TYPEMISMATCH);
@@ -32,6 +27,8 @@ void NewGlobalToc::refresh() {
     const bool force =
         !isComplete() || (newFrame && subsitesDate != subsitesDate_) || subsites().ownFlags() != ownFlags_;
     build([&] {
+        // After a failure the next request makes a new frame, so nothing can bring this one's copies back.
+        com::Finally abandonFrame([this] { dropKept(); });
         if (newFrame) {
             subsitesDate_ = subsitesDate;
             rebuildFrame();
@@ -40,12 +37,13 @@ void NewGlobalToc::refresh() {
         ownFlags_ = subsites().ownFlags();
         if (own_.parent) replaceOwnPart(force);
         writeLastBuild(root(), globalBuild_);
+        abandonFrame.dismiss();
     });
 }
 
 void NewGlobalToc::rebuildFrame() {
-    // The copies of the last frame are not used again: those that leave the tree from now on are let go of.
-    importedCopies_ = {};
+    // The copies of the last frame are not used again: those in the tree go when it is taken down.
+    dropKept();
     importedBySubsite_.clear();
     own_ = {};
     chain_ = {};
@@ -85,7 +83,7 @@ NewGlobalToc::Import NewGlobalToc::importForeignBlock(const Element& foreign) {
     if (const auto gid = foreign.optionalAttribute(L"subsiteGID")) return {nullptr, *gid};
 
     const Element copy = source().create(concat(ns::systemPrefix, L":", foreign.baseName()));
-    importedCopies_.set(copy, true);
+    keep(copy);
     copyAttributes(foreign, copy, {L"src", L"medias"});
     writeMedias(copy, readVisibility(foreign, MediasForm::names).mask);
     for (const Element& child : foreign.children()) {

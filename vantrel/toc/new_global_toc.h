@@ -32,7 +32,6 @@ private:
     void replaceOwnPart(bool force);
     void mergeOwnBlock(const Element& block, const Element& parent, bool force);
     void insert(const Element& block, const Element& parent);
-    bool keeps(const Element& element) const override { return importedCopies_.find(element) != nullptr; }
     // The own copies, by the `src` of their blocks.
     BlockIndex& globalCopiesBySrc() { return blocks(); }
 
@@ -44,9 +43,8 @@ private:
 
     OwnPart own_;
     CallChain chain_;
+    // The copies of the present frame, each of them kept: they may come back until the next frame.
     std::map<std::wstring, std::vector<Import>> importedBySubsite_;
-    // Every copy made for the present frame, at any depth: they may come back until the next frame.
-    ElementMap<bool> importedCopies_;
 };
 
 }  // namespace vantrel::toc
