@@ -1,9 +1,9 @@
 #include "vantrel/documents/file_replacement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/com/error.h"
-#include "vantrel/foundation/checksum.h"
 #include "vantrel/foundation/conversions.h"
 #include "vantrel/foundation/directories.h"
 
@@ -58,18 +58,31 @@ std::wstring resolvedPath(const std::wstring& path, const FileHandle& file) {
     return isLink(path) ? finalPath(file) : literalPath(path);
 }
 
-// The temporaries of a file are named after it, so that a save finds what a killed one left: "~", the hash of
-// the file's name as the file system compares it, "-", a number and ".tmp".
+// The longest name that the file's volume takes, or the usual one when it does not say.
+std::size_t longestNameOn(const FileHandle& file) {
+    DWORD longest = 0;
+    const bool known =
+        GetVolumeInformationByHandleW(file.get(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0);
+    return known ? longest : 255;
+}
+
+// The temporaries of a file are named after it, so that a save finds what a killed one left and nothing of
+// another file's: "~", the file's name, "-", a number and ".tmp". The number has no "-", so no two files
+// share a temporary.
 class Temporaries {
 public:
-    explicit Temporaries(const std::wstring& path)
-        : directory_(path.substr(0, path.rfind(L'\\') + 1)), stem_(L"~" + formatHex8(hashOf(path))) {}
+    Temporaries(const std::wstring& path, std::size_t longestName)
+        : directory_(path.substr(0, path.rfind(L'\\') + 1)),
+          stem_(L"~" + path.substr(directory_.size())),
+          longestName_(longestName) {}
 
-    // A name in the file's directory that nothing has yet.
-    std::wstring unused() const {
+    // A name in the file's directory that nothing has yet. None when it would be longer than the volume
+    // takes.
+    std::optional<std::wstring> unused() const {
         for (std::uint32_t attempt = 0;; ++attempt) {
-            std::wstring name = directory_ + stem_ + L"-" + std::to_wstring(attempt) + L".tmp";
-            if (!fileExists(name, false)) return name;
+            const std::wstring name = stem_ + L"-" + std::to_wstring(attempt) + L".tmp";
+            if (name.size() > longestName_) return std::nullopt;
+            if (!fileExists(directory_ + name, false)) return directory_ + name;
         }
     }
 
@@ -81,14 +94,12 @@ public:
     }
 
 private:
-    static std::uint32_t hashOf(const std::wstring& path) {
-        std::wstring name = path.substr(path.rfind(L'\\') + 1);
-        CharUpperBuffW(name.data(), name.size());
-        return stringChecksum(name);
-    }
-
+    // As the file system compares names.
     bool isOurs(std::wstring_view name) const {
-        if (!name.starts_with(stem_ + L"-") || !name.ends_with(L".tmp")) return false;
+        if (name.size() <= stem_.size() + 5 || name[stem_.size()] != L'-' || !name.ends_with(L".tmp") ||
+            CompareStringOrdinal(name.data(), stem_.size(), stem_.data(), stem_.size(), TRUE) != CSTR_EQUAL) {
+            return false;
+        }
         const std::wstring_view number = name.substr(stem_.size() + 1, name.size() - stem_.size() - 5);
         return !number.empty() &&
                std::ranges::all_of(number, [](wchar_t unit) { return unit >= L'0' && unit <= L'9'; });
@@ -96,6 +107,7 @@ private:
 
     std::wstring directory_;
     std::wstring stem_;
+    std::size_t longestName_;
 };
 
 // False when the file is in use and still as it was.
@@ -122,37 +134,39 @@ void discard(const std::wstring& temporary, const std::wstring& path) {
 
 // ReplaceFileW hands the file's permissions and attributes on, but between its two renames the name is
 // missing. So it works on a second name of the file, which one rename then puts over the first.
-bool swapIn(const std::wstring& path, const std::wstring& replacement) {
+bool swapIn(const std::wstring& path, const std::wstring& replacement, const Temporaries& temporaries) {
     if (!canBeRenamed(path)) return false;
-    const std::wstring alias = Temporaries(path).unused();
-    if (!CreateHardLinkW(alias.c_str(), path.c_str(), nullptr)) return replaceFile(path, replacement);
-    const com::Finally cleanUp([&] { discard(alias, path); });
-    if (!replaceFile(alias, replacement)) return false;
-    return MoveFileExW(alias.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) || replaceFile(path, alias);
+    const std::optional<std::wstring> alias = temporaries.unused();
+    if (!alias || !CreateHardLinkW(alias->c_str(), path.c_str(), nullptr))
+        return replaceFile(path, replacement);
+    const com::Finally cleanUp([&] { discard(*alias, path); });
+    if (!replaceFile(*alias, replacement)) return false;
+    return MoveFileExW(alias->c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) || replaceFile(path, *alias);
 }
 
 }  // namespace
 
 void replaceFileContent(const std::wstring& path, FileHandle target, std::string_view bytes) {
     const std::wstring file = resolvedPath(path, target);
-    const Temporaries temporaries(file);
+    const Temporaries temporaries(file, longestNameOn(target));
     temporaries.removeStale();
-    const std::wstring replacement = temporaries.unused();
-    FileHandle output = openFile(replacement, GENERIC_WRITE, CREATE_NEW);
+    // A file whose name is about as long as names may be has no room beside it.
+    const std::optional<std::wstring> replacement = temporaries.unused();
+    FileHandle output = replacement ? openFile(*replacement, GENERIC_WRITE, CREATE_NEW) : nullptr;
     if (!output) {
-        checkWin32(GetLastError() == ERROR_ACCESS_DENIED);
+        checkWin32(!replacement || GetLastError() == ERROR_ACCESS_DENIED);
         return writeInPlace(target, bytes);
     }
 
     const com::Finally cleanUp([&] {
         output.reset();
-        discard(replacement, file);
+        discard(*replacement, file);
     });
     writeAt(output, 0, bytes);
     flush(output);
     output.reset();
     target.reset();
-    if (!swapIn(file, replacement)) writeInPlace(openForWriting(file), bytes);
+    if (!swapIn(file, *replacement, temporaries)) writeInPlace(openForWriting(file), bytes);
 }
 
 }  // namespace vantrel

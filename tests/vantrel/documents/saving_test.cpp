@@ -40,6 +40,20 @@ protected:
         require(get(doc, &IQorDocument::load, *shared) && lock(), E_FAIL);
         SecondProcess::readyAndWait();
     }
+
+    // In the second process: is killed while it saves the file, writing the new content beside it.
+    bool playStuckSaver() {
+        const std::optional<std::wstring> shared = SecondProcess::argument();
+        if (!shared) return false;
+        doc = newDocument();
+        get(doc, &IQorDocument::load, *shared);
+        const test::Interception stuck(WriteFile, [](auto...) {
+            SecondProcess::readyAndWait();
+            return FALSE;
+        });
+        save();
+        return true;
+    }
 };
 
 TEST_F(Saving, WritesTheDomWithItsCountersAndNextBuild) {
@@ -175,17 +189,7 @@ TEST_F(Saving, AKilledProcessLeavesAWholeFile) {
 }
 
 TEST_F(Saving, ASaveRemovesWhatAKilledOneLeftBesideTheFile) {
-    if (const std::optional<std::wstring> shared = SecondProcess::argument()) {
-        doc = newDocument();
-        get(doc, &IQorDocument::load, *shared);
-        // Killed while it writes the new content beside the file.
-        const test::Interception stuck(WriteFile, [](auto...) {
-            SecondProcess::readyAndWait();
-            return FALSE;
-        });
-        save();
-        return;
-    }
+    if (playStuckSaver()) return;
     open(L"<page/>");
     SecondProcess(path()).kill();
     ASSERT_EQ(fileCount(), 2);
@@ -196,6 +200,36 @@ TEST_F(Saving, ASaveRemovesWhatAKilledOneLeftBesideTheFile) {
     EXPECT_EQ(fileCount(), 2);
     EXPECT_TRUE(directory.exists(L"~other-0.tmp"));
     EXPECT_THAT(file(), HasSubstr("edited"));
+}
+
+// Names that a checksum of theirs would not tell apart.
+TEST_F(Saving, WhatAKilledSaveLeftStaysUntilASaveOfThatFile) {
+    if (playStuckSaver()) return;
+    doc = loadDocument(siteXml(L"<page/>"), L"page190.xml");
+    SecondProcess(directory.path(L"PAGE190.XML")).kill();
+    ASSERT_EQ(fileCount(), 2);
+
+    doc = loadDocument(siteXml(L"<page/>"), L"page109.xml");
+    edit();
+    EXPECT_EQ(save(), 1);
+    EXPECT_EQ(fileCount(), 3);
+
+    doc = newDocument();
+    get(doc, &IQorDocument::load, directory.path(L"page190.xml"));
+    edit();
+    EXPECT_EQ(save(), 1);
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_THAT(directory.read(L"page190.xml"), HasSubstr("edited"));
+}
+
+// A temporary's name would be longer than any the file system takes.
+TEST_F(Saving, AFileWithTheLongestNameIsWrittenInPlace) {
+    const std::wstring name = std::wstring(251, L'n') + L".xml";
+    doc = loadDocument(siteXml(L"<page/>"), name);
+    edit();
+    EXPECT_EQ(save(), 1);
+    EXPECT_THAT(directory.read(name), HasSubstr("edited"));
+    EXPECT_EQ(fileCount(), 1);
 }
 
 TEST_F(Saving, AReaderThatPreventsTheSwapSeesTheFileWrittenInPlace) {
