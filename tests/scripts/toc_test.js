@@ -310,6 +310,13 @@ modelTest("the copies that a frame kept for a call the document no longer makes 
     equal(titlesOf(own.getNewGlobalToc("map", "en")), "r a");
     equal(strays(own), 0);
     equal(own.nodeFromID(copy), null);
+
+    // Trees that are dropped let go of what they kept.
+    equal(edit(function () { own.getSite("en").appendChild(call); }), "r a x x1 y");
+    equal(edit(function () { own.getSite("en").removeChild(call); }), "r a");
+    equal(strays(own), 3);
+    own.clearTocs();
+    equal(strays(own), 0);
     own.reload();
 });
 
