@@ -5,6 +5,7 @@
 #include "tests/vantrel/documents/document_fixture.h"
 #include "tests/vantrel/documents/second_process.h"
 #include "vantrel/documents/dom.h"
+#include "vantrel/foundation/directories.h"
 
 namespace vantrel {
 namespace {
@@ -222,14 +223,19 @@ TEST_F(Saving, WhatAKilledSaveLeftStaysUntilASaveOfThatFile) {
     EXPECT_THAT(directory.read(L"page190.xml"), HasSubstr("edited"));
 }
 
-// A temporary's name would be longer than any the file system takes.
-TEST_F(Saving, AFileWithTheLongestNameIsWrittenInPlace) {
-    const std::wstring name = std::wstring(251, L'n') + L".xml";
-    doc = loadDocument(siteXml(L"<page/>"), name);
-    edit();
-    EXPECT_EQ(save(), 1);
-    EXPECT_THAT(directory.read(name), HasSubstr("edited"));
-    EXPECT_EQ(fileCount(), 1);
+// Past MAX_PATH; and a name that leaves a temporary's name no room, which the file system would not take.
+TEST_F(Saving, LongPathsAndTheLongestNamesAreSaved) {
+    const std::wstring deep = std::wstring(120, L'd') + L"\\" + std::wstring(120, L'e');
+    for (const auto& [folder, name] : {std::pair(deep, std::wstring(L"site.xml")),
+                                       std::pair(std::wstring(L"f"), std::wstring(251, L'n') + L".xml")}) {
+        const std::wstring file = folder + L"\\" + name;
+        doc = newDocument();
+        ASSERT_EQ(get(doc, &IQorDocument::load, directory.write(file, test::toUtf8(siteXml(L"<page/>")))), 1);
+        edit();
+        EXPECT_EQ(save(), 1) << file.size();
+        EXPECT_THAT(directory.read(file), HasSubstr("edited"));
+        EXPECT_THAT(filesOf(literalPath(directory.path(folder)), L"*"), ElementsAre(name));
+    }
 }
 
 TEST_F(Saving, AReaderThatPreventsTheSwapSeesTheFileWrittenInPlace) {
