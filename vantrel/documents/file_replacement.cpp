@@ -137,8 +137,9 @@ void discard(const std::wstring& temporary, const std::wstring& path) {
 bool swapIn(const std::wstring& path, const std::wstring& replacement, const Temporaries& temporaries) {
     if (!canBeRenamed(path)) return false;
     const std::optional<std::wstring> alias = temporaries.unused();
-    if (!alias || !CreateHardLinkW(alias->c_str(), path.c_str(), nullptr))
+    if (!alias || !CreateHardLinkW(alias->c_str(), path.c_str(), nullptr)) {
         return replaceFile(path, replacement);
+    }
     const com::Finally cleanUp([&] { discard(*alias, path); });
     if (!replaceFile(*alias, replacement)) return false;
     return MoveFileExW(alias->c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) || replaceFile(path, *alias);
