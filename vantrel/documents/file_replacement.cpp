@@ -94,10 +94,9 @@ public:
     }
 
 private:
-    // As the file system compares names.
     bool isOurs(std::wstring_view name) const {
-        if (name.size() <= stem_.size() + 5 || name[stem_.size()] != L'-' || !name.ends_with(L".tmp") ||
-            CompareStringOrdinal(name.data(), stem_.size(), stem_.data(), stem_.size(), TRUE) != CSTR_EQUAL) {
+        if (name.size() <= stem_.size() + 5 || !sameFileName(name.substr(0, stem_.size()), stem_) ||
+            name[stem_.size()] != L'-' || !name.ends_with(L".tmp")) {
             return false;
         }
         const std::wstring_view number = name.substr(stem_.size() + 1, name.size() - stem_.size() - 5);
