@@ -68,22 +68,35 @@ std::size_t longestNameOn(const FileHandle& file) {
 
 // The temporaries of a file are named after it, so that a save finds what a killed one left and nothing of
 // another file's: "~", the file's name, "-", a number and ".tmp". The number has no "-", so no two files
-// share a temporary.
+// share a temporary. Where the file system takes no such name, the file's name is cut short and "~" stands
+// for the "-"; as no other file's temporary can end in "~" and a number, nothing else is taken for one of
+// those, but neither can they be told as this file's.
 class Temporaries {
 public:
     Temporaries(const std::wstring& path, std::size_t longestName)
         : directory_(path.substr(0, path.rfind(L'\\') + 1)),
           stem_(L"~" + path.substr(directory_.size())),
+          shortStem_(L"~" + cut(path.substr(directory_.size()), shortNameLength)),
           longestName_(longestName) {}
 
-    // A name in the file's directory that nothing has yet. None when it would be longer than the volume
-    // takes.
-    std::optional<std::wstring> unused() const {
-        for (std::uint32_t attempt = 0;; ++attempt) {
-            const std::wstring name = stem_ + L"-" + std::to_wstring(attempt) + L".tmp";
-            if (name.size() > longestName_) return std::nullopt;
-            if (!fileExists(directory_ + name, false)) return directory_ + name;
+    // Makes a file or link of a name that nothing has yet, the long form first. None when the file system
+    // takes neither, and GetLastError() then tells why.
+    template <class Make>
+    std::optional<std::wstring> make(const Make& makeAt) const {
+        DWORD refusal = ERROR_FILENAME_EXCED_RANGE;
+        for (const auto& [stem, separator] : {std::pair(&stem_, L'-'), std::pair(&shortStem_, L'~')}) {
+            for (std::uint32_t attempt = 0;; ++attempt) {
+                const std::wstring name = *stem + separator + std::to_wstring(attempt) + L".tmp";
+                if (name.size() > longestName_) break;
+                if (fileExists(directory_ + name, false)) continue;
+                if (makeAt(directory_ + name)) return directory_ + name;
+                refusal = GetLastError();
+                // Another save may have taken it in the meantime; any other refusal is the name's.
+                if (refusal != ERROR_FILE_EXISTS && refusal != ERROR_ALREADY_EXISTS) break;
+            }
         }
+        SetLastError(refusal);
+        return std::nullopt;
     }
 
     // One that another save still has open stays.
@@ -94,6 +107,16 @@ public:
     }
 
 private:
+    // With a number and ".tmp", short enough for a file system that counts 255 bytes of UTF-8, where a unit
+    // takes 3 bytes at most.
+    static constexpr std::size_t shortNameLength = 32;
+
+    // Whole characters only.
+    static std::wstring cut(std::wstring name, std::size_t length) {
+        if (name.size() > length) name.resize(IS_HIGH_SURROGATE(name[length - 1]) ? length - 1 : length);
+        return name;
+    }
+
     bool isOurs(std::wstring_view name) const {
         if (name.size() <= stem_.size() + 5 || !sameFileName(name.substr(0, stem_.size()), stem_) ||
             name[stem_.size()] != L'-' || !name.ends_with(L".tmp")) {
@@ -106,6 +129,7 @@ private:
 
     std::wstring directory_;
     std::wstring stem_;
+    std::wstring shortStem_;
     std::size_t longestName_;
 };
 
@@ -135,10 +159,9 @@ void discard(const std::wstring& temporary, const std::wstring& path) {
 // missing. So it works on a second name of the file, which one rename then puts over the first.
 bool swapIn(const std::wstring& path, const std::wstring& replacement, const Temporaries& temporaries) {
     if (!canBeRenamed(path)) return false;
-    const std::optional<std::wstring> alias = temporaries.unused();
-    if (!alias || !CreateHardLinkW(alias->c_str(), path.c_str(), nullptr)) {
-        return replaceFile(path, replacement);
-    }
+    const std::optional<std::wstring> alias = temporaries.make(
+        [&](const std::wstring& name) { return CreateHardLinkW(name.c_str(), path.c_str(), nullptr); });
+    if (!alias) return replaceFile(path, replacement);
     const com::Finally cleanUp([&] { discard(*alias, path); });
     if (!replaceFile(*alias, replacement)) return false;
     return MoveFileExW(alias->c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) || replaceFile(path, *alias);
@@ -150,11 +173,14 @@ void replaceFileContent(const std::wstring& path, FileHandle target, std::string
     const std::wstring file = resolvedPath(path, target);
     const Temporaries temporaries(file, longestNameOn(target));
     temporaries.removeStale();
-    // A file whose name is about as long as names may be has no room beside it.
-    const std::optional<std::wstring> replacement = temporaries.unused();
-    FileHandle output = replacement ? openFile(*replacement, GENERIC_WRITE, CREATE_NEW) : nullptr;
-    if (!output) {
-        checkWin32(!replacement || GetLastError() == ERROR_ACCESS_DENIED);
+    FileHandle output;
+    const std::optional<std::wstring> replacement = temporaries.make([&](const std::wstring& name) {
+        output = openFile(name, GENERIC_WRITE, CREATE_NEW);
+        return output != nullptr;
+    });
+    // Where the directory takes no new file, or the volume no name that would do.
+    if (!replacement) {
+        checkWin32(GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_FILENAME_EXCED_RANGE);
         return writeInPlace(target, bytes);
     }
 

@@ -10,6 +10,8 @@
 namespace vantrel {
 namespace {
 
+using testing::UnorderedElementsAre;
+
 class Saving : public DocumentTest {
 protected:
     std::wstring path() const { return directory.path(L"site.xml"); }
@@ -42,18 +44,43 @@ protected:
         SecondProcess::readyAndWait();
     }
 
-    // In the second process: is killed while it saves the file, writing the new content beside it.
+    // In the second process: is killed while it saves an edit of the file, after its first write.
     bool playStuckSaver() {
         const std::optional<std::wstring> shared = SecondProcess::argument();
         if (!shared) return false;
         doc = newDocument();
         get(doc, &IQorDocument::load, *shared);
-        const test::Interception stuck(WriteFile, [](auto...) {
+        edit();
+        const test::Interception stuck(WriteFile, [](auto real, auto... rest) {
+            real(rest...);
             SecondProcess::readyAndWait();
             return FALSE;
         });
         save();
         return true;
+    }
+
+    // What the file holds at each write and rename that the save makes: what a kill then would leave.
+    template <class Save>
+    std::set<std::string> seenDuring(const std::wstring& name, const Save& save) const {
+        std::set<std::string> seen;
+        const auto look = [&] { seen.insert(directory.exists(name) ? directory.read(name) : "no file"); };
+        const test::Interception writes(WriteFile,
+                                        [&](auto real, auto file, auto bytes, DWORD size, auto... rest) {
+                                            look();
+                                            return real(file, bytes, std::min<DWORD>(size, 16), rest...);
+                                        });
+        const test::Interception swaps(ReplaceFileW, [&](auto real, auto replaced, auto... rest) {
+            // It sets the old file aside before it renames the new one.
+            const std::wstring aside = directory.path(L"aside");
+            EXPECT_TRUE(MoveFileW(replaced, aside.c_str()));
+            look();
+            MoveFileW(aside.c_str(), replaced);
+            return real(replaced, rest...);
+        });
+        save();
+        look();
+        return seen;
     }
 };
 
@@ -238,6 +265,69 @@ TEST_F(Saving, LongPathsAndTheLongestNamesAreSaved) {
     }
 }
 
+// Whatever the name, the file is swapped whole, with no moment without it. Under Wine a name takes at most
+// 255 bytes of UTF-8, so the last two have room for a temporary of their whole name by units only.
+TEST_F(Saving, EveryNameIsSwappedWhole) {
+    const std::wstring supplementary = L"\U0001F600";
+    const std::wstring names[] = {L"s.xml",
+                                  std::wstring(244, L'n') + L".xml",
+                                  std::wstring(245, L'n') + L".xml",
+                                  std::wstring(251, L'n') + L".xml",
+                                  std::wstring(82, L'\u65E5') + L".xml",
+                                  L"a" +
+                                      [&] {
+                                          std::wstring pairs;
+                                          for (int i = 0; i < 62; ++i) pairs += supplementary;
+                                          return pairs;
+                                      }() +
+                                      L".xml"};
+    for (std::size_t index = 0; index < std::size(names); ++index) {
+        const std::wstring folder = L"f" + std::to_wstring(index);
+        const std::wstring file = folder + L"\\" + names[index];
+        doc = newDocument();
+        ASSERT_EQ(get(doc, &IQorDocument::load, directory.write(file, test::toUtf8(siteXml(L"<page/>")))), 1);
+        const std::string original = directory.read(file);
+        edit();
+        const std::set<std::string> seen =
+            seenDuring(file, [&] { EXPECT_EQ(save(), 1) << names[index].size(); });
+        EXPECT_THAT(seen, UnorderedElementsAre(original, bytesOf(get(doc, &IQorDocument::get_Object))))
+            << names[index].size();
+        EXPECT_THAT(filesOf(literalPath(directory.path(folder)), L"*"), ElementsAre(names[index]));
+    }
+}
+
+TEST_F(Saving, AKilledSaveOfTheLongestNameLeavesTheFileWhole) {
+    if (playStuckSaver()) return;
+    const std::wstring name = std::wstring(251, L'n') + L".xml";
+    doc = loadDocument(siteXml(L"<page/>"), name);
+    const std::string original = directory.read(name);
+    SecondProcess(directory.path(name)).kill();
+    EXPECT_EQ(directory.read(name), original);
+    EXPECT_EQ(doc->reload(), S_OK);
+    EXPECT_EQ(root().select(L"page").size(), 1U);
+}
+
+// A leftover of a long name tells of no file for sure, so no save removes it: not one of a name that shares
+// all but its last letter, nor one of a name that the long one begins with, nor one of the file itself.
+TEST_F(Saving, WhatAKilledSaveOfALongNameLeftStays) {
+    if (playStuckSaver()) return;
+    const std::wstring stem = L"page-" + std::wstring(245, L'1');
+    doc = loadDocument(siteXml(L"<page/>"), stem + L"a.xml");
+    SecondProcess(directory.path(stem + L"a.xml")).kill();
+    std::vector<std::wstring> left = filesOf(directory.path(), L"~*");
+    ASSERT_EQ(left.size(), 1);
+    const std::wstring leftover = left[0];
+
+    const std::wstring shorter = leftover.substr(1, leftover.rfind(L'~') - 1);
+    for (const std::wstring& other : {stem + L"b.xml", shorter, std::wstring(L"page"), stem + L"a.xml"}) {
+        doc = loadDocument(siteXml(L"<page/>"), other);
+        edit();
+        EXPECT_EQ(save(), 1) << other.size();
+        EXPECT_THAT(directory.read(other), HasSubstr("edited"));
+        EXPECT_THAT(filesOf(directory.path(), L"~*"), ElementsAre(leftover)) << other.size();
+    }
+}
+
 TEST_F(Saving, AReaderThatPreventsTheSwapSeesTheFileWrittenInPlace) {
     open(L"<long>" + std::wstring(500, L'x') + L"</long>");
     const FileHandle reader(CreateFileW(path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -362,23 +452,7 @@ protected:
 
 // What a kill at each of these moments would leave; the real kills hit them only by chance.
 TEST_F(TroubledSave, TheFileIsWholeAtEveryStep) {
-    std::set<std::string> seen;
-    const auto look = [&] { seen.insert(directory.exists(L"site.xml") ? file() : "no file"); };
-    const test::Interception writes(WriteFile,
-                                    [&](auto real, auto file, auto bytes, DWORD size, auto... rest) {
-                                        look();
-                                        return real(file, bytes, std::min<DWORD>(size, 16), rest...);
-                                    });
-    const test::Interception swaps(ReplaceFileW, [&](auto real, auto replaced, auto... rest) {
-        // It sets the old file aside before it renames the new one.
-        const std::wstring aside = directory.path(L"aside");
-        EXPECT_TRUE(MoveFileW(replaced, aside.c_str()));
-        look();
-        MoveFileW(aside.c_str(), replaced);
-        return real(replaced, rest...);
-    });
-    expectSaved();
-    EXPECT_THAT(seen, ElementsAre(original));
+    EXPECT_THAT(seenDuring(L"site.xml", [&] { expectSaved(); }), UnorderedElementsAre(original, edited()));
 }
 
 TEST_F(TroubledSave, AFullDiskLeavesTheFileAsItWas) {
