@@ -75,6 +75,21 @@ modelTest("a byte that the code page does not define is refused on its line", fu
     equal(site.Object.parseError.reason, "An invalid character was found.");
 });
 
+// Names that are long only in UTF-8, which some file systems count.
+modelTest("a site of a long name in other letters is saved, with nothing left beside it", function (model, host) {
+    var names = [new Array(83).join("\u65E5") + ".xml", new Array(124).join("\u00E9") + ".xml"];
+    for (var i = 0; i < names.length; i++) {
+        var site = loadDocument(model, "long" + i + "\\" + names[i], twoLanguages);
+        site.getSite("en").setAttribute("title", "edited");
+        site.modified = 1;
+        equal(site.save(), 1);
+        equal(files.GetFolder(files.GetParentFolderName(site.path)).Files.Count, 1);
+        var again = model.docManager.getNewDocument();
+        equal(again.load(site.path), 1);
+        equal(again.getSite("en").getAttribute("title"), "edited");
+    }
+});
+
 modelTest("a handler frees the file and has the save tried again", function (model, host) {
     var holder = loadDocument(model, "held.xml", twoLanguages);
     var site = model.docManager.getNewDocument();
