@@ -64,8 +64,8 @@ std::vector<xml::Element> IdIndex::registerStoredIds(const xml::Element& meta) {
     std::vector<xml::Element> unnumbered;
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const xml::Element& element = elements[index];
-        const std::optional<std::wstring> stored = element.namespacedAttribute(idName);
-        const std::uint32_t id = stored ? parseHex(*stored) : 0;
+        const std::optional<Bstr> stored = element.namespacedAttribute(idName);
+        const std::uint32_t id = stored ? parseHex(stored->view()) : 0;
         if (id & temporaryBit && element != root && element != meta) {
             // Its descendants come next in the walk, and go with it.
             index += element.select(L".//*").size();

@@ -120,8 +120,10 @@ std::optional<std::wstring> Element::optionalAttribute(const Bstr& name) const {
 std::optional<std::wstring> Element::optionalAttribute(const SystemAttribute& name) const {
     return stringOf(attributeValue(name));
 }
-std::optional<std::wstring> Element::namespacedAttribute(const SystemAttribute& name) const {
-    return stringOf(attributeValue(name, Spelling::namespaced));
+std::optional<Bstr> Element::namespacedAttribute(const SystemAttribute& name) const {
+    Variant value = attributeValue(name, Spelling::namespaced);
+    if (value.vt != VT_BSTR) return std::nullopt;
+    return Bstr::attach(value.detach().bstrVal);
 }
 
 std::wstring Element::attribute(const Bstr& name) const { return optionalAttribute(name).value_or(L""); }

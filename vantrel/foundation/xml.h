@@ -113,8 +113,9 @@ public:
     // An empty value is present.
     std::optional<std::wstring> optionalAttribute(const Bstr& name) const;
     std::optional<std::wstring> optionalAttribute(const SystemAttribute& name) const;
-    // As a load reads it: setAttribute's spelling, which has no namespace, does not count.
-    std::optional<std::wstring> namespacedAttribute(const SystemAttribute& name) const;
+    // As a load reads it: setAttribute's spelling, which has no namespace, does not count. Not copied, as it
+    // is read on every element.
+    std::optional<Bstr> namespacedAttribute(const SystemAttribute& name) const;
     bool hasAttribute(const Bstr& name) const;
     // The whole value is exactly "true", or exactly "false"; an absent attribute is neither.
     bool isTrue(const Bstr& name) const;
