@@ -38,7 +38,7 @@ void trial(int size, Times& times) {
 
 void report(const Growth& growth, Table& table) {
     const Times& times = growth.full;
-    table.ratio("load, against the bare DOM", times["load"], times["bare load"], 2);
+    table.ratio("load, against the bare DOM", times["load"], times["bare load"], 1.6);
     table.linear(growth, "load");
     table.megabytes("peak memory of a load", peakOfLoading(L"document"));
     table.ratio("save, against the bare DOM", times["save"], times["bare save"], 1.5);

@@ -243,6 +243,14 @@ modelTest("ids, GIDs and flags count in the system namespace, whatever prefix a 
     var blocks = renamed.getNewLocalToc("map", "en").childNodes;
     equal([blocks.item(0).getAttribute("src"), blocks.item(0).getAttribute("srcGID"),
         blocks.item(1).getAttribute("hidden"), blocks.item(2).getAttribute("srcGID")].join(), "00000004,00010004,true,00010005");
+
+    // setAttribute's spelling has no namespace: it counts only where the system's is missing under every prefix.
+    var spelled = loadDocument(model, "spelled.xml", "<site xmlns='urn:t' xmlns:s='" + namespaces.qor + "'>" +
+        "<home xml:lang='en'><page title='E' s:hidden='true'/><page title='F'/></home></site>");
+    page(spelled, 0).setAttribute("qor:hidden", "false");
+    page(spelled, 1).setAttribute("qor:hidden", "true");
+    blocks = spelled.getNewLocalToc("map", "en").childNodes;
+    equal([blocks.item(0).getAttribute("hidden"), blocks.item(1).getAttribute("hidden")].join(), "true,true");
 });
 
 // The elements that the document still knows by a temporary id although no tree holds them any longer.

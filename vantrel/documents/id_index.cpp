@@ -6,8 +6,8 @@
 namespace vantrel {
 namespace {
 
-constexpr xml::SystemAttribute idName = xml::qor::id;
-constexpr xml::SystemAttribute gidName = xml::qor::gid;
+const xml::SystemAttribute& idName = xml::qor::id;
+const xml::SystemAttribute& gidName = xml::qor::gid;
 constexpr std::uint32_t temporaryBit = 0x8000'0000;
 
 // A counter stops on its last value without giving it, so that "used up" can be saved and read again.
@@ -37,10 +37,8 @@ std::uint32_t hexAttribute(const xml::Element& element, const Name& name) {
 void IdIndex::indexIds(const xml::Element& meta) {
     require(meta && byId_.empty() && byGID_.empty(), E_UNEXPECTED);
     readCounters(meta);
-    registerStoredIds(meta);
-    for (const xml::Element& element : xml::Node(dom_).select(L"//*[not(@qor:id)]")) {
-        assignNewId(element, false);
-    }
+    // Only once every stored id is known can the new ones follow them.
+    for (const xml::Element& element : registerStoredIds(meta)) assignNewId(element, false);
     registerStoredGIDs();
     storeCounters(meta);
     meta.setAttribute(L"subsiteGID", formatHex4(subsiteGID_));
@@ -58,23 +56,28 @@ void IdIndex::storeCounters(const xml::Element& meta) const {
     meta.setAttribute(L"maxgid", formatHex4(maxGID_));
 }
 
-void IdIndex::registerStoredIds(const xml::Element& meta) {
+// One walk over every element: a selection of those with an id and another of those without would cost more.
+std::vector<xml::Element> IdIndex::registerStoredIds(const xml::Element& meta) {
     const xml::Element root = meta.parentElement();
-    const std::vector<xml::Element> elements = xml::Node(dom_).select(L"//*[@qor:id]");
+    const std::vector<xml::Element> elements = xml::Node(dom_).select(L"/descendant::*");
     byId_.reserve(elements.size());
+    std::vector<xml::Element> unnumbered;
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const xml::Element& element = elements[index];
-        const std::uint32_t id = hexAttribute(element, idName);
+        const std::optional<Bstr> stored = element.namespacedAttribute(idName);
+        const std::uint32_t id = stored ? parseHex(stored->view()) : 0;
         if (id & temporaryBit && element != root && element != meta) {
-            // Its descendants come next in the selection, and go with it.
-            index += element.select(L".//*[@qor:id]").size();
+            // Its descendants come next in the walk, and go with it.
+            index += element.select(L".//*").size();
             element.detach();
         } else if (id != 0 && id <= lastId && byId_.try_emplace(id, element).second) {
             movePast(maxId_, id, lastId);
         } else {
-            element.removeAttribute(idName);
+            if (stored) element.removeAttribute(idName);
+            unnumbered.push_back(element);
         }
     }
+    return unnumbered;
 }
 
 void IdIndex::registerStoredGIDs() {
@@ -92,7 +95,7 @@ std::uint32_t IdIndex::takeId(bool temporary) {
     return temporary ? take(nextTempId_, lastId) | temporaryBit : take(maxId_, lastId);
 }
 
-void IdIndex::label(const xml::Element& element, xml::SystemAttribute attribute, std::uint32_t value,
+void IdIndex::label(const xml::Element& element, const xml::SystemAttribute& attribute, std::uint32_t value,
                     Elements& elements) {
     setAttributeInNamespace(dom_, element, attribute.qualifiedName, ns::system, formatHex8(value));
     elements.insert_or_assign(value, element);

@@ -41,10 +41,11 @@ private:
     static xml::Element find(const Elements& elements, std::wstring_view key);
 
     void readCounters(const xml::Element& meta);
-    void registerStoredIds(const xml::Element& meta);
+    // Returns the elements left without an id, in document order.
+    std::vector<xml::Element> registerStoredIds(const xml::Element& meta);
     void registerStoredGIDs();
     std::uint32_t takeId(bool temporary);
-    void label(const xml::Element& element, xml::SystemAttribute attribute, std::uint32_t value,
+    void label(const xml::Element& element, const xml::SystemAttribute& attribute, std::uint32_t value,
                Elements& elements);
 
     Ptr<IXMLDOMDocument> dom_;

@@ -95,32 +95,44 @@ Variant Element::attributeValue(const Bstr& name) const {
 
 // setAttribute gives the system's spelling no namespace. Such an attribute counts until a save and a load put
 // it in the namespace; one of another namespace never does.
-Node Element::attributeNode(SystemAttribute name) const {
+Node Element::attributeNode(const SystemAttribute& name, Spelling spelling) const {
+    static const Bstr systemNamespace = ns::system;
+    // The usual spelling, once its namespace is checked, spares a search of the whole map.
+    Node spelled = com::get(get(), &IXMLDOMElement::getAttributeNode, name.qualifiedName);
+    const Bstr uri = spelled ? com::get(spelled.get(), &IXMLDOMNode::get_namespaceURI) : nullptr;
+    if (spelled && uri == systemNamespace) return spelled;
+
     const Ptr<IXMLDOMNamedNodeMap> map = com::get(get(), &IXMLDOMNode::get_attributes);
-    if (Node found = com::get(map, &IXMLDOMNamedNodeMap::getQualifiedItem, name.baseName, ns::system)) {
+    if (Node found = com::get(map, &IXMLDOMNamedNodeMap::getQualifiedItem, name.baseName, systemNamespace)) {
         return found;
     }
-    Node spelled = com::get(map, &IXMLDOMNamedNodeMap::getNamedItem, name.qualifiedName);
-    return spelled && spelled.namespaceURI().empty() ? spelled : nullptr;
+    return spelling == Spelling::unsaved && spelled && uri.empty() ? spelled : nullptr;
 }
 
-Variant Element::attributeValue(SystemAttribute name) const {
-    const Node found = attributeNode(name);
+Variant Element::attributeValue(const SystemAttribute& name, Spelling spelling) const {
+    const Node found = attributeNode(name, spelling);
     return found ? com::get(found.get(), &IXMLDOMNode::get_nodeValue) : Variant::null();
 }
 
 std::optional<std::wstring> Element::optionalAttribute(const Bstr& name) const {
     return stringOf(attributeValue(name));
 }
-std::optional<std::wstring> Element::optionalAttribute(SystemAttribute name) const {
+std::optional<std::wstring> Element::optionalAttribute(const SystemAttribute& name) const {
     return stringOf(attributeValue(name));
+}
+std::optional<Bstr> Element::namespacedAttribute(const SystemAttribute& name) const {
+    Variant value = attributeValue(name, Spelling::namespaced);
+    if (value.vt != VT_BSTR) return std::nullopt;
+    return Bstr::attach(value.detach().bstrVal);
 }
 
 std::wstring Element::attribute(const Bstr& name) const { return optionalAttribute(name).value_or(L""); }
-std::wstring Element::attribute(SystemAttribute name) const { return optionalAttribute(name).value_or(L""); }
+std::wstring Element::attribute(const SystemAttribute& name) const {
+    return optionalAttribute(name).value_or(L"");
+}
 bool Element::hasAttribute(const Bstr& name) const { return attributeValue(name).vt == VT_BSTR; }
 bool Element::isTrue(const Bstr& name) const { return optionalAttribute(name) == trueString; }
-bool Element::isTrue(SystemAttribute name) const { return optionalAttribute(name) == trueString; }
+bool Element::isTrue(const SystemAttribute& name) const { return optionalAttribute(name) == trueString; }
 bool Element::isFalse(const Bstr& name) const { return optionalAttribute(name) == falseString; }
 
 std::optional<long> Element::longAttribute(const Bstr& name) const {
@@ -131,7 +143,7 @@ std::optional<long> Element::longAttribute(const Bstr& name) const {
 std::optional<double> Element::doubleAttribute(const Bstr& name) const {
     return doubleOf(attributeValue(name));
 }
-std::optional<double> Element::doubleAttribute(SystemAttribute name) const {
+std::optional<double> Element::doubleAttribute(const SystemAttribute& name) const {
     return doubleOf(attributeValue(name));
 }
 
@@ -148,7 +160,7 @@ void Element::setAttribute(const Bstr& name, const Variant& value) const {
 
 void Element::removeAttribute(const Bstr& name) const { call(get(), &IXMLDOMElement::removeAttribute, name); }
 
-void Element::removeAttribute(SystemAttribute name) const {
+void Element::removeAttribute(const SystemAttribute& name) const {
     if (const Node found = attributeNode(name)) {
         com::get(get(), &IXMLDOMElement::removeAttributeNode, as<IXMLDOMAttribute>(found.get()));
     }

@@ -25,19 +25,23 @@ struct Name {
 };
 
 // An attribute that the system keeps on site elements. It is read in the system namespace, whatever prefix a
-// file gives it, and written under the system prefix.
+// file gives it, and written under the system prefix. Its names are made once: they are read on every
+// element.
 struct SystemAttribute {
-    const wchar_t* baseName;
-    const wchar_t* qualifiedName;
+    explicit SystemAttribute(std::wstring_view name)
+        : baseName(name), qualifiedName(concat(ns::systemPrefix, L":", name)) {}
+
+    Bstr baseName;
+    Bstr qualifiedName;
 };
 
 namespace qor {
-inline constexpr SystemAttribute id{L"id", L"qor:id"};
-inline constexpr SystemAttribute gid{L"gid", L"qor:gid"};
-inline constexpr SystemAttribute hidden{L"hidden", L"qor:hidden"};
-inline constexpr SystemAttribute medias{L"medias", L"qor:medias"};
-inline constexpr SystemAttribute rdate{L"rdate", L"qor:rdate"};
-inline constexpr SystemAttribute rebuildToc{L"rebuildToc", L"qor:rebuildToc"};
+inline const SystemAttribute id{L"id"};
+inline const SystemAttribute gid{L"gid"};
+inline const SystemAttribute hidden{L"hidden"};
+inline const SystemAttribute medias{L"medias"};
+inline const SystemAttribute rdate{L"rdate"};
+inline const SystemAttribute rebuildToc{L"rebuildToc"};
 }  // namespace qor
 
 class Node {
@@ -105,19 +109,22 @@ public:
 
     // Empty when absent.
     std::wstring attribute(const Bstr& name) const;
-    std::wstring attribute(SystemAttribute name) const;
+    std::wstring attribute(const SystemAttribute& name) const;
     // An empty value is present.
     std::optional<std::wstring> optionalAttribute(const Bstr& name) const;
-    std::optional<std::wstring> optionalAttribute(SystemAttribute name) const;
+    std::optional<std::wstring> optionalAttribute(const SystemAttribute& name) const;
+    // As a load reads it: setAttribute's spelling, which has no namespace, does not count. Not copied, as it
+    // is read on every element.
+    std::optional<Bstr> namespacedAttribute(const SystemAttribute& name) const;
     bool hasAttribute(const Bstr& name) const;
     // The whole value is exactly "true", or exactly "false"; an absent attribute is neither.
     bool isTrue(const Bstr& name) const;
-    bool isTrue(SystemAttribute name) const;
+    bool isTrue(const SystemAttribute& name) const;
     bool isFalse(const Bstr& name) const;
     // Nothing when absent or not a number. Files read the same in every locale.
     std::optional<long> longAttribute(const Bstr& name) const;
     std::optional<double> doubleAttribute(const Bstr& name) const;
-    std::optional<double> doubleAttribute(SystemAttribute name) const;
+    std::optional<double> doubleAttribute(const SystemAttribute& name) const;
     // The attribute nodes, in written order.
     std::vector<Node> attributes() const;
 
@@ -125,14 +132,16 @@ public:
     // it.
     void setAttribute(const Bstr& name, const Variant& value) const;
     void removeAttribute(const Bstr& name) const;
-    void removeAttribute(SystemAttribute name) const;
+    void removeAttribute(const SystemAttribute& name) const;
 
     Element clone(bool deep) const;
 
 private:
     Variant attributeValue(const Bstr& name) const;
-    Variant attributeValue(SystemAttribute name) const;
-    Node attributeNode(SystemAttribute name) const;
+    // Whether setAttribute's spelling counts.
+    enum class Spelling { namespaced, unsaved };
+    Variant attributeValue(const SystemAttribute& name, Spelling spelling = Spelling::unsaved) const;
+    Node attributeNode(const SystemAttribute& name, Spelling spelling = Spelling::unsaved) const;
 };
 
 class Children {

@@ -46,7 +46,7 @@ void writeLastBuild(const Element& block, double date) { block.setAttribute(L"la
 std::wstring requiredAttribute(const Element& element, const Bstr& name) {
     return required(element.optionalAttribute(name));
 }
-std::wstring requiredAttribute(const Element& element, xml::SystemAttribute name) {
+std::wstring requiredAttribute(const Element& element, const xml::SystemAttribute& name) {
     return required(element.optionalAttribute(name));
 }
 

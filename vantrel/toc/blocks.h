@@ -43,7 +43,7 @@ void writeLastBuild(const Element& block, double date);
 
 // An absent attribute fails as its conversion to a string would.
 std::wstring requiredAttribute(const Element& element, const Bstr& name);
-std::wstring requiredAttribute(const Element& element, xml::SystemAttribute name);
+std::wstring requiredAttribute(const Element& element, const xml::SystemAttribute& name);
 inline void requireAttribute(const Element& element, const Bstr& name) { requiredAttribute(element, name); }
 
 // Leaves out the attributes named and those of the system namespace, so that the copy keeps its own id.

@@ -42,8 +42,9 @@ void NewLocalToc::walkElement(const Element& element, const Element& parent, Pas
     Element block;
     bool created = false;
     if (role.hasBlock()) {
-        std::tie(block, created) = blocks().obtain({requiredAttribute(element, xml::qor::id), element},
-                                                   [&] { return createBlock(element, role); });
+        const std::wstring id = requiredAttribute(element, xml::qor::id);
+        std::tie(block, created) =
+            blocks().obtain({id, element}, [&] { return createBlock(element, role, id); });
         parent.append(block);
     }
 
@@ -65,14 +66,14 @@ void NewLocalToc::walkElement(const Element& element, const Element& parent, Pas
     for (const Element& child : element.children()) walkElement(child, block ? block : parent, pass);
 }
 
-Element NewLocalToc::createBlock(const Element& element, const Role& role) const {
+Element NewLocalToc::createBlock(const Element& element, const Role& role, const std::wstring& id) const {
     if (role.isCall) return createSubsiteBlock(element);
 
     Element block = source().create(L"qor:tocBlock");
     block.setAttribute(L"srcGID", gidOf(element));
     writeDefinition(block, role.definition);
     writeActive(block, role.entry);
-    block.setAttribute(L"src", element.attribute(xml::qor::id));
+    block.setAttribute(L"src", id);
     return block;
 }
 

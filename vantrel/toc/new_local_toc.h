@@ -31,7 +31,8 @@ private:
 
     Role classifyElement(const Element& element) const;
     void walkElement(const Element& element, const Element& parent, Pass pass);
-    Element createBlock(const Element& element, const Role& role) const;
+    // The id is the one the block is found by.
+    Element createBlock(const Element& element, const Role& role, const std::wstring& id) const;
     void fillBlock(const Element& block, const Element& element, const Role& role, double date);
 
     void placeUnvisitedBlocks(const Element& site, double date);
