@@ -455,6 +455,25 @@ TEST_F(TroubledSave, TheFileIsWholeAtEveryStep) {
     EXPECT_THAT(seenDuring(L"site.xml", [&] { expectSaved(); }), UnorderedElementsAre(original, edited()));
 }
 
+// Another save may take a name between the look and the making: the next number of the file's own form is
+// taken, so that a kill leaves what the next save removes.
+TEST_F(TroubledSave, ANameTakenMeanwhileIsPassedOver) {
+    std::vector<std::wstring> tried;
+    const test::Interception taken(CreateFileW, [&](auto real, auto name, auto... rest) {
+        if (std::get<3>(std::tuple(rest...)) != CREATE_NEW) return real(name, rest...);
+        tried.push_back(std::filesystem::path(name).filename().native());
+        return tried.size() == 1 ? (SetLastError(ERROR_FILE_EXISTS), INVALID_HANDLE_VALUE)
+                                 : real(name, rest...);
+    });
+    const test::Interception linked(CreateHardLinkW, [&](auto real, auto name, auto... rest) {
+        tried.push_back(std::filesystem::path(name).filename().native());
+        return tried.size() == 3 ? failWith(ERROR_ALREADY_EXISTS) : real(name, rest...);
+    });
+    expectSaved();
+    EXPECT_THAT(tried,
+                ElementsAre(L"~site.xml-0.tmp", L"~site.xml-1.tmp", L"~site.xml-0.tmp", L"~site.xml-2.tmp"));
+}
+
 TEST_F(TroubledSave, AFullDiskLeavesTheFileAsItWas) {
     {
         const auto full = limitWrites(10, ERROR_DISK_FULL);
