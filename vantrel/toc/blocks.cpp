@@ -41,7 +41,6 @@ void writeMedias(const Element& block, MediasMask mask, MediasForm form) {
 }
 
 std::optional<double> lastBuildOf(const Element& block) { return block.doubleAttribute(L"lastBuild"); }
-void writeLastBuild(const Element& block, double date) { block.setAttribute(L"lastBuild", date); }
 
 std::wstring requiredAttribute(const Element& element, const Bstr& name) {
     return required(element.optionalAttribute(name));

@@ -39,7 +39,6 @@ void writeHidden(const Element& block, bool hidden);
 void writeMedias(const Element& block, MediasMask mask, MediasForm form = MediasForm::mask);
 
 std::optional<double> lastBuildOf(const Element& block);
-void writeLastBuild(const Element& block, double date);
 
 // An absent attribute fails as its conversion to a string would.
 std::wstring requiredAttribute(const Element& element, const Bstr& name);

@@ -1,5 +1,8 @@
 #include "vantrel/toc/generated_tree.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace vantrel::toc {
 
 BlockLookup& GeneratedTree::lookup() {
@@ -52,6 +55,15 @@ void GeneratedTree::dropKept() {
     // What holds one of them out of the tree is on its way out too.
     for (const Element& block : outside) block.detach();
     blocks_.release(outside, {});
+}
+
+void GeneratedTree::writeLastBuild(const Element& block, double date) {
+    // By the bits, so that -0 keeps its own text.
+    if (!lastBuildText_ ||
+        std::bit_cast<std::uint64_t>(lastBuildText_->first) != std::bit_cast<std::uint64_t>(date)) {
+        lastBuildText_.emplace(date, xml::toText(date));
+    }
+    block.setAttribute(L"lastBuild", lastBuildText_->second);
 }
 
 void GeneratedTree::build(const std::function<void()>& body) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "vantrel/toc/block_index.h"
 #include "vantrel/toc/block_lookup.h"
@@ -55,6 +57,8 @@ protected:
     void keep(const Element& block) { kept_.set(block, true); }
     // Lets go of every kept block: those out of the tree now are released at once, with all below them.
     void dropKept();
+    // A build gives most of its blocks one date, whose text is then worked out once.
+    void writeLastBuild(const Element& block, double date);
 
     // False before the first build, during a build and after one that failed: the content cannot be trusted,
     // whatever its dates say.
@@ -67,6 +71,7 @@ private:
     Reuse reuse_;
     BlockIndex blocks_;
     ElementMap<bool> kept_;
+    std::optional<std::pair<double, Variant>> lastBuildText_;
     Element root_;
     BlockLookup lookup_;
     unsigned version_ = 0;

@@ -36,6 +36,22 @@ TEST_P(AnyLocalToc, ItsDatesReadBackWhateverTheDomDoesWithNumbers) {
     EXPECT_EQ(outline(toc(document)), L"A");
 }
 
+TEST_P(AnyLocalToc, EachBuildWritesItsOwnDate) {
+    const Document document = loadSite(L"<page title='a'/><page title='b'/>");
+    call(document, &IQorDocument::put_lastModified, 5e12 + 0.5);
+    toc(document);
+    find(document, L"a").setAttribute(L"title", L"A");
+    for (Element element = find(document, L"A"); element; element = element.parentElement()) {
+        element.setAttribute(L"qor:rdate", 5e12 + 1.25);
+    }
+    call(document, &IQorDocument::put_lastModified, 5e12 + 1.25);
+
+    const Element rebuilt = toc(document);
+    EXPECT_EQ(rebuilt.attribute(L"lastBuild"), L"5000000000001.25");
+    EXPECT_EQ(titled(rebuilt, L"A").attribute(L"lastBuild"), L"5000000000001.25");
+    EXPECT_EQ(titled(rebuilt, L"b").attribute(L"lastBuild"), L"5000000000000.5");
+}
+
 TEST_P(AnyLocalToc, RebuildsOnlyWhatItsDateHasPassed) {
     const Document document = loadSite(L"<page title='a' note='n'><page title='b'/></page><page title='c'/>");
     const Element a = titled(toc(document), L"a");
