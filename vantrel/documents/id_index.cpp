@@ -59,22 +59,22 @@ void IdIndex::storeCounters(const xml::Element& meta) const {
 // One walk over every element: a selection of those with an id and another of those without would cost more.
 std::vector<xml::Element> IdIndex::registerStoredIds(const xml::Element& meta) {
     const xml::Element root = meta.parentElement();
-    const std::vector<xml::Element> elements = xml::Node(dom_).select(L"/descendant::*");
+    std::vector<xml::Element> elements = xml::Node(dom_).select(L"/descendant::*");
     byId_.reserve(elements.size());
     std::vector<xml::Element> unnumbered;
     for (std::size_t index = 0; index < elements.size(); ++index) {
-        const xml::Element& element = elements[index];
+        xml::Element& element = elements[index];
         const std::optional<Bstr> stored = element.namespacedAttribute(idName);
         const std::uint32_t id = stored ? parseHex(stored->view()) : 0;
         if (id & temporaryBit && element != root && element != meta) {
             // Its descendants come next in the walk, and go with it.
             index += element.select(L".//*").size();
             element.detach();
-        } else if (id != 0 && id <= lastId && byId_.try_emplace(id, element).second) {
+        } else if (id != 0 && id <= lastId && byId_.try_emplace(id, std::move(element)).second) {
             movePast(maxId_, id, lastId);
         } else {
             if (stored) element.removeAttribute(idName);
-            unnumbered.push_back(element);
+            unnumbered.push_back(std::move(element));
         }
     }
     return unnumbered;

@@ -68,9 +68,12 @@ Children Node::children() const { return Children(firstElement()); }
 
 std::vector<Element> Node::select(const Bstr& xpath) const {
     const Ptr<IXMLDOMNodeList> selection = com::get(node_, &IXMLDOMNode::selectNodes, xpath);
+    require(selection, E_POINTER);
     std::vector<Element> elements;
-    while (const Node node = com::get(selection, &IXMLDOMNodeList::nextNode)) {
-        if (Element element = node.toElement()) elements.push_back(std::move(element));
+    // A load walks every element this way, in plain calls: the list is ours and holds its nodes.
+    Ptr<IXMLDOMNode> node;
+    while (com::check(selection->nextNode(node.put())) == S_OK && node) {
+        if (Element element = tryAs<IXMLDOMElement>(node)) elements.push_back(std::move(element));
     }
     return elements;
 }
@@ -97,9 +100,13 @@ Variant Element::attributeValue(const Bstr& name) const {
 // it in the namespace; one of another namespace never does.
 Node Element::attributeNode(const SystemAttribute& name, Spelling spelling) const {
     static const Bstr systemNamespace = ns::system;
-    // The usual spelling, once its namespace is checked, spares a search of the whole map.
-    Node spelled = com::get(get(), &IXMLDOMElement::getAttributeNode, name.qualifiedName);
-    const Bstr uri = spelled ? com::get(spelled.get(), &IXMLDOMNode::get_namespaceURI) : nullptr;
+    // The usual spelling, once its namespace is checked, spares a search of the whole map. Every read takes
+    // this way, in plain calls: the caller holds the element, and a DOM calls no one back.
+    require(get(), E_POINTER);
+    Ptr<IXMLDOMAttribute> spelled;
+    com::check(get()->getAttributeNode(name.qualifiedName.get(), spelled.put()));
+    Bstr uri;
+    if (spelled) com::check(spelled->get_namespaceURI(uri.put()));
     if (spelled && uri == systemNamespace) return spelled;
 
     const Ptr<IXMLDOMNamedNodeMap> map = com::get(get(), &IXMLDOMNode::get_attributes);
@@ -111,7 +118,10 @@ Node Element::attributeNode(const SystemAttribute& name, Spelling spelling) cons
 
 Variant Element::attributeValue(const SystemAttribute& name, Spelling spelling) const {
     const Node found = attributeNode(name, spelling);
-    return found ? com::get(found.get(), &IXMLDOMNode::get_nodeValue) : Variant::null();
+    if (!found) return Variant::null();
+    Variant value;
+    com::check(found.get()->get_nodeValue(&value));
+    return value;
 }
 
 std::optional<std::wstring> Element::optionalAttribute(const Bstr& name) const {
